@@ -1,0 +1,15 @@
+#pragma once
+// Collects the time of each run and describes them as "median U us, p99 P us, max M us".
+#include <chrono>
+#include <string>
+#include <vector>
+
+class TimingSummary {
+public:
+    void Add(std::chrono::steady_clock::duration took);
+    size_t Count() const { return micros.size(); }
+    std::string Describe() const;
+
+private:
+    std::vector<double> micros;
+};

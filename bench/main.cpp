@@ -1,0 +1,86 @@
+// sudoku-bench: runs the program's own solver (and generator) on many puzzles and
+// reports the time per puzzle.
+//   sudoku-bench solve FILE [--seed N]
+// With --seed the random choices repeat from run to run, so that two builds can be
+// compared on exactly the same work.
+#include "HeadlessHost.h"
+#include "MessageService.h"
+#include "PuzzleText.h"
+#include "RandomDigit.h"
+#include "TimingSummary.h"
+#include "clsSolver.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+class NoQuestions : public MessageService {
+public:
+    int ShowMessage(const std::string&, int, const std::string&) override { return MsgBox::Ok; }
+};
+
+int Usage()
+{
+    std::cerr << "usage: sudoku-bench solve FILE [--seed N]\n";
+    return 2;
+}
+
+int Solve(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "sudoku-bench: cannot read " << path << "\n";
+        return 2;
+    }
+    HeadlessHost host;
+    NoQuestions messages;
+    clsSolver solver(host, messages);
+    TimingSummary timing;
+    int solved = 0;
+    bool broken = false;
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto puzzle = ParsePuzzle(line);
+        if (!puzzle) {
+            std::cout << "invalid line " << lineNumber << "\n";
+            continue;
+        }
+        auto grid = std::make_shared<clsShadow>(*puzzle);
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = solver.CalculateToEnd(false, 0, true, grid);
+        timing.Add(std::chrono::steady_clock::now() - start);
+        if (result && clsSolver::IsFinished(*result)) {
+            if (!IsValidSolutionOf(*result, *puzzle)) {
+                std::cout << "wrong solution for line " << lineNumber << ": " << PuzzleLine(*result) << "\n";
+                broken = true;
+                continue;
+            }
+            ++solved;
+            std::cout << PuzzleLine(*result) << "\n";
+        } else {
+            std::cout << "unsolved\n";
+        }
+    }
+    std::cout << "solved " << solved << " of " << timing.Count() << ", " << timing.Describe() << "\n";
+    return broken ? 1 : 0;
+}
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[args.size() - 2] == "--seed") {
+        SeedRandomDigits(std::stoull(args.back()));
+        args.resize(args.size() - 2);
+    }
+    if (args.size() == 2 && args[0] == "solve")
+        return Solve(args[1]);
+    return Usage();
+}

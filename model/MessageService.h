@@ -1,0 +1,26 @@
+#pragma once
+// The modal message box, as the core asks it: a prompt, a buttons code and a title
+// in, the answer code out. The window shows a real box; tests answer it.
+#include <string>
+
+namespace MsgBox {
+// Buttons codes.
+constexpr int OkCritical = 16;
+constexpr int YesNoQuestion = 36;
+constexpr int OkExclamation = 48;
+constexpr int OkCancelExclamation = 49;
+constexpr int OkInformation = 64;
+// Answer codes.
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int Yes = 6;
+constexpr int No = 7;
+// A line break inside a prompt.
+inline constexpr const char* CrLf = "\r\n";
+}
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual int ShowMessage(const std::string& prompt, int buttons, const std::string& title) = 0;
+};

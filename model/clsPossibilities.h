@@ -1,0 +1,66 @@
+#pragma once
+// The candidate list of one cell: the digits 1 to 9 that may still stand in it,
+// in ascending order, positions counted from 1. Candidates are distinct digits
+// appended in ascending order, so the list is kept as a 9-bit mask (bit d-1 for
+// digit d); the first entry is the lowest set bit.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+
+// The number of digits in a 9-bit mask, from a table: without a CPU-specific build,
+// std::popcount is a library call, and the solver counts candidates millions of times.
+inline constexpr auto DigitCountTable = [] {
+    std::array<uint8_t, 512> table{};
+    for (unsigned mask = 1; mask < 512; ++mask)
+        table[mask] = uint8_t(table[mask & (mask - 1)] + 1);
+    return table;
+}();
+
+inline int DigitCount(uint16_t mask)
+{
+    return DigitCountTable[mask & 0x1FF];
+}
+
+class clsPossibilities {
+public:
+    static constexpr uint16_t AllDigits = 0x1FF;
+
+    int Count() const { return DigitCount(mask_); }
+    bool Contains(int digit) const { return digit >= 1 && digit <= 9 && (mask_ >> (digit - 1) & 1u); }
+
+    // The entry at position 1..Count().
+    int16_t Item(int position) const
+    {
+        if (position < 1 || position > Count())
+            throw std::out_of_range("candidate position out of range");
+        uint16_t rest = mask_;
+        for (int i = 1; i < position; ++i)
+            rest &= rest - 1;
+        return static_cast<int16_t>(std::countr_zero(rest) + 1);
+    }
+
+    // Appends a digit; the list stays ascending, so it must be larger than the last entry.
+    void Add(int digit)
+    {
+        if (digit < 1 || digit > 9 || (mask_ >> (digit - 1)) != 0)
+            throw std::invalid_argument("a candidate is a digit larger than the last one");
+        mask_ |= uint16_t(1u << (digit - 1));
+    }
+
+    void Remove(int position) { RemoveDigit(Item(position)); }
+    void RemoveDigit(int digit)
+    {
+        if (digit >= 1 && digit <= 9)
+            mask_ &= uint16_t(~(1u << (digit - 1)));
+    }
+    void Clear() { mask_ = 0; }
+
+    uint16_t Mask() const { return mask_; }
+    void SetMask(uint16_t mask) { mask_ = mask & AllDigits; }
+
+    bool operator==(const clsPossibilities&) const = default;
+
+private:
+    uint16_t mask_ = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The solver: Mode A to its end, then the backtracking search over a stack of copies
+// of the grid, with the progress display and the cancel button of its host.
+// Grids are shared: a null pointer means "no grid".
+#include "SolverHost.h"
+#include "clsShadow.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CellSource;
+class MessageService;
+
+class clsSolver {
+public:
+    // The board is read when a run does not hand over its own grid; the messages
+    // answer the question about very few digits.
+    clsSolver(SolverHost& host, MessageService& messages, const CellSource* board = nullptr);
+
+    // Solves the board (or, with HandOverClass, the grid mySudoku itself). A cell index
+    // lngUnpresetField > 0 is taken as empty first. Returns no grid after a cancel or a
+    // declined question; otherwise the grid as far as it could be solved.
+    std::shared_ptr<clsShadow> CalculateToEnd(bool bolAskifTooFewEntries, int32_t lngUnpresetField, bool HandOverClass,
+        std::shared_ptr<clsShadow> mySudoku);
+
+    // Mode B: true when a solved copy was found, which objSudoku then refers to.
+    bool CalculatePromiscuous(std::shared_ptr<clsShadow>& objSudoku);
+
+    // Shows and advances the progress block (and the count of candidates when > 0), or hides it.
+    void ShowProgress(bool bolHide, int32_t lngCount);
+
+    // Puts the quit/cancel button into its quit state.
+    void SetQuitState();
+
+    // A budget of search cycles per run (0: none). A run that uses it up ends as if the
+    // puzzle had no solution. Only callers that can retry with another puzzle set it.
+    void SetCycleLimit(int64_t lngCycles) { lngCycleLimit = lngCycles; }
+
+    static bool IsFinished(const clsShadow& objSudoku);
+    static std::shared_ptr<clsShadow> CopyClass(const std::shared_ptr<const clsShadow>& objSudoku);
+    static bool NoMorePossibilities(const clsShadow& objSudoku);
+
+private:
+    SolverHost& host;
+    MessageService& messages;
+    const CellSource* board;
+    int64_t lngCycleLimit = 0;
+    std::string strProgressPrefix; // translated once per search
+    std::string strStatusLine;
+};
