@@ -155,3 +155,27 @@ bool clsSolver::CalculatePromiscuous(std::shared_ptr<clsShadow>& objSudoku)
         stack.Refreshed(modeA, empty.keys); // open: the next cycle goes one level deeper
     }
 }
+
+std::shared_ptr<clsShadow> clsSolver::CopyClass(const std::shared_ptr<const clsShadow>& objSudoku)
+{
+    if (!objSudoku)
+        return nullptr;
+    auto copy = std::make_shared<clsShadow>(*objSudoku);
+    copy->myProposalRow = 0;
+    copy->myProposalCol = 0;
+    return copy;
+}
+
+bool clsSolver::NoMorePossibilities(const clsShadow& objSudoku)
+{
+    bool anyCandidate = false;
+    for (int cell = 0; cell < 81; ++cell) {
+        const clsField& field = objSudoku.At(cell);
+        if (field.FieldValue != 0)
+            continue;
+        if (field.Possibilities.Count() == 0)
+            return true;
+        anyCandidate = true;
+    }
+    return !anyCandidate;
+}

@@ -1,0 +1,115 @@
+#include "CoreDoubles.h"
+#include "PuzzleText.h"
+#include "RecordingHost.h"
+#include "clsSolver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Mode A alone solves this one.
+const std::string Easy = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string EasySolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+struct Driver {
+    RecordingHost host;
+    ScriptedMessages messages;
+    FakeBoard board;
+    clsSolver solver{ host, messages, &board };
+};
+}
+
+TEST(SolveDriver, ModeAAloneSolvesAnEasyBoard)
+{
+    Driver d;
+    d.board = FakeBoard(Easy);
+    const auto grid = d.solver.CalculateToEnd(true, 0, false, nullptr);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(PuzzleLine(*grid), EasySolution);
+    EXPECT_EQ(d.host.statusLines, std::vector<std::string>{ "Suche fixe Zahlen" });
+    EXPECT_EQ(d.host.strPanikTag, "");
+    EXPECT_EQ(d.host.strPanikCaption, "Beenden (F9)");
+    EXPECT_TRUE(d.messages.shown.empty());
+    // One step of the block per pass, two event runs per step.
+    EXPECT_EQ(d.host.lngProgressLeft, 90 + 20 * int(d.host.leftAtEvents.size() / 2));
+    EXPECT_GT(d.host.leftAtEvents.size(), 2u);
+}
+
+TEST(SolveDriver, DecliningTheFewDigitsQuestionGivesNoGrid)
+{
+    for (const auto& [line, asked] : { std::pair{ std::string("1234567"), true }, std::pair{ std::string("12345678"), false } }) {
+        Driver d;
+        d.board = FakeBoard(line);
+        d.messages.answers = { MsgBox::Cancel };
+        const auto grid = d.solver.CalculateToEnd(true, 0, false, nullptr);
+        EXPECT_EQ(d.messages.shown.size(), asked ? 1u : 0u) << line;
+        EXPECT_EQ(grid == nullptr, asked) << line;
+        EXPECT_FALSE(d.host.bolCancelled);
+        EXPECT_EQ(d.host.strPanikTag, "");
+        EXPECT_EQ(d.host.strPanikCaption, "Beenden (F9)");
+    }
+}
+
+TEST(SolveDriver, TheUnpresetCellNeitherCountsNorConstrains)
+{
+    Driver d;
+    std::string wrong = EasySolution;
+    wrong[4 * 9 + 6] = wrong[4 * 9 + 6] == '1' ? '2' : '1'; // cell 57: a wrong digit
+    d.board = FakeBoard(wrong);
+    const auto grid = d.solver.CalculateToEnd(true, 57, false, nullptr);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(PuzzleLine(*grid), EasySolution);
+    EXPECT_FALSE(grid->Cell(5, 7).WasPreset);
+    EXPECT_EQ(d.board.CellText(57), std::string(1, wrong[4 * 9 + 6]));
+
+    Driver few; // with 8 digits of which one is unpreset, 7 count
+    few.board = FakeBoard("12345678");
+    few.messages.answers = { MsgBox::Cancel };
+    EXPECT_EQ(few.solver.CalculateToEnd(true, 18, false, nullptr), nullptr);
+    EXPECT_EQ(few.messages.shown.size(), 1u);
+}
+
+TEST(SolveDriver, AHandedOverGridIsSolvedInPlace)
+{
+    Driver d;
+    auto grid = std::make_shared<clsShadow>(*ParsePuzzle(Easy));
+    const auto result = d.solver.CalculateToEnd(false, 0, true, grid);
+    EXPECT_EQ(result, grid);
+    EXPECT_EQ(PuzzleLine(*grid), EasySolution);
+}
+
+TEST(SolveDriver, ACancelGivesNoGridAndLeavesTheFlag)
+{
+    Driver d;
+    d.board = FakeBoard(Easy);
+    d.host.cancelAfterEvents = 1;
+    EXPECT_EQ(d.solver.CalculateToEnd(true, 0, false, nullptr), nullptr);
+    EXPECT_TRUE(d.host.bolCancelled);
+}
+
+TEST(SolveDriver, IsFinishedLooksForAnyEmptyCell)
+{
+    clsShadow grid = *ParsePuzzle(EasySolution);
+    EXPECT_TRUE(clsSolver::IsFinished(grid));
+    grid.Cell(9, 9).FieldValue = 0;
+    EXPECT_FALSE(clsSolver::IsFinished(grid));
+}
+
+TEST(SolveDriver, TheProgressBlockWalksAndStartsAgain)
+{
+    Driver d;
+    d.host.SetStatusLine("Suche fixe Zahlen");
+    d.solver.ShowProgress(false, 0);
+    EXPECT_EQ(d.host.lngProgressLeft, 110);
+    EXPECT_EQ(d.host.strStatusLine, "Suche fixe Zahlen");
+    EXPECT_TRUE(d.host.bolProgressVisible);
+
+    d.host.lngProgressLeft = 3090;
+    d.host.leftAtEvents.clear();
+    d.solver.ShowProgress(false, 42);
+    EXPECT_EQ(d.host.leftAtEvents, (std::vector<int32_t>{ 3110, 90 }));
+    EXPECT_EQ(d.host.strStatusLine, "Vorschläge zu rechnen: 42");
+
+    d.solver.ShowProgress(true, 0);
+    EXPECT_EQ(d.host.strStatusLine, "");
+    EXPECT_FALSE(d.host.bolProgressVisible);
+}
