@@ -92,3 +92,6 @@ public:
 private:
     std::array<clsField, 81> fields_{};
 };
+
+// The search holds up to 82 grids at a time; each stays small and self-contained.
+static_assert(sizeof(clsShadow) < 1024, "a grid must stay under 1 KiB");

@@ -1,0 +1,142 @@
+#include "clsSettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString Path() const { return folder.filePath(QStringLiteral("store/settings.sqlite")); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(Path());
+    }
+
+    void readsTheDefaultUntilAValueIsWritten()
+    {
+        clsSettingsStore store(Path());
+        QVERIFY(store.Problem().isEmpty());
+        QCOMPARE(store.GetSetting("Settings", "LanguageCode", "SG"), QString("SG"));
+        QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN"));
+        QCOMPARE(store.GetSetting("Settings", "LanguageCode", "SG"), QString("EN"));
+        QVERIFY(store.SaveSetting("CurrentGame", "12", ""));
+        QCOMPARE(store.GetSetting("CurrentGame", "12", "default"), QString(""));
+    }
+
+    void namesAreComparedWithoutCase_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("ascii") << "Color3" << "color3";
+        QTest::newRow("umlaut") << "Übung" << "übung";
+    }
+    void namesAreComparedWithoutCase()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, read);
+        clsSettingsStore store(Path());
+        store.SaveSetting(written, written, "value");
+        QCOMPARE(store.GetSetting(read, read), QString("value"));
+        store.SaveSetting(read, read, "other");
+        QCOMPARE(store.GetSetting(written, written), QString("other"));
+    }
+
+    void namesAndValuesAreData_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("quotes") << "Rätsel \"Zeitung\" von Max's";
+        QTest::newRow("sql") << "x'); DROP TABLE settings; --";
+        QTest::newRow("slashes") << "a/b\\c [d] {e} %f _g";
+        QTest::newRow("newline") << "zwei\r\nZeilen";
+        QTest::newRow("long") << QString(5000, QChar(0x00C4));
+        QTest::newRow("empty") << "";
+    }
+    void namesAndValuesAreData()
+    {
+        QFETCH(QString, name);
+        {
+            clsSettingsStore store(Path());
+            QVERIFY(store.SaveSetting(name, name, name));
+            QVERIFY(store.SaveSetting(name, "11", "5"));
+        }
+        clsSettingsStore reopened(Path());
+        QCOMPARE(reopened.GetSetting(name, name), name);
+        QCOMPARE(reopened.GetSetting(name, "11"), QString("5"));
+        QCOMPARE(reopened.GetSetting("Settings", name, "none"), QString("none"));
+    }
+
+    void deletesKeysAndSections()
+    {
+        clsSettingsStore store(Path());
+        store.SaveSetting("GameList", "1", "Zeitung");
+        store.SaveSetting("GameList", "2", "Urlaub");
+        store.SaveSetting("Zeitung", "11", "5");
+        QVERIFY(store.DeleteSetting("gamelist", "1"));
+        QCOMPARE(store.GetSetting("GameList", "1"), QString());
+        QCOMPARE(store.GetSetting("GameList", "2"), QString("Urlaub"));
+        QVERIFY(store.DeleteSection("ZEITUNG"));
+        QCOMPARE(store.GetSetting("Zeitung", "11", "0"), QString("0"));
+        QVERIFY(store.DeleteSection("Missing"));
+    }
+
+    void writesThatBelongTogetherLandTogether()
+    {
+        clsSettingsStore store(Path());
+        store.SaveSetting("Game", "11", "old");
+        {
+            clsSettingsStore::Transaction transaction(store);
+            store.SaveSetting("Game", "11", "new");
+            store.SaveSetting("Game", "12", "new");
+        } // not committed
+        QCOMPARE(store.GetSetting("Game", "11"), QString("old"));
+        QCOMPARE(store.GetSetting("Game", "12", "none"), QString("none"));
+
+        clsSettingsStore::Transaction outer(store);
+        {
+            clsSettingsStore::Transaction inner(store);
+            store.SaveSetting("Game", "11", "new");
+            QVERIFY(inner.Commit());
+        }
+        store.SaveSetting("Game", "12", "new");
+        QVERIFY(outer.Commit());
+        clsSettingsStore reopened(Path());
+        QCOMPARE(reopened.GetSetting("Game", "11"), QString("new"));
+        QCOMPARE(reopened.GetSetting("Game", "12"), QString("new"));
+    }
+
+    void aDamagedFileIsMovedAsideAndTheStoreStartsEmpty()
+    {
+        QDir().mkpath(QFileInfo(Path()).absolutePath());
+        const QByteArray garbage = "SQLite format 3\0 this is not a database at all" + QByteArray(3000, 'x');
+        {
+            QFile file(Path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+        }
+        clsSettingsStore store(Path());
+        QVERIFY(!store.Problem().isEmpty());
+        QVERIFY(store.Problem().contains("konnten nicht gelesen werden"));
+
+        const QStringList aside = QDir(QFileInfo(Path()).absolutePath()).entryList({ "settings.sqlite.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(store.Problem().contains(aside.first()));
+        QFile kept(QFileInfo(Path()).absolutePath() + "/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), garbage);
+
+        QCOMPARE(store.GetSetting("Settings", "LanguageCode", "SG"), QString("SG"));
+        QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN"));
+        clsSettingsStore reopened(Path());
+        QVERIFY(reopened.Problem().isEmpty());
+        QCOMPARE(reopened.GetSetting("Settings", "LanguageCode"), QString("EN"));
+        for (const QString& name : aside)
+            QFile::remove(QFileInfo(Path()).absolutePath() + "/" + name);
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "SettingsStoreTest.moc"

@@ -1,0 +1,213 @@
+#include "CoreDoubles.h"
+#include "WindowTexts.h"
+#include "frmEditTranslation.h"
+#include "modMain.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const char* const SmallInventory = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>frmSmall</name>
+    <message><source>Kleines Fenster</source><translation>Small window</translation></message>
+    <message><source>Hallo Welt</source><translation>Hello world</translation></message>
+    <message><source>&amp;Beenden</source><translation>&amp;Quit</translation></message>
+    <message><source>Rahmen</source><translation>Frame</translation></message>
+    <message><source>Datei</source><translation>File</translation></message>
+    <message><source>Noch offen</source><translation type="unfinished"></translation></message>
+</context>
+<context>
+    <name>modMain</name>
+    <message><source>Suche fixe Zahlen</source><translation>Looking for fixed numbers</translation></message>
+</context>
+</TS>
+)";
+
+const std::string MissingMessage = "Translation not found. Please install this software correctly.\r\n\r\n"
+                                   "For German Language only the EXE-file will be downloaded. \r\n"
+                                   "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.";
+
+struct SmallWindow : QWidget {
+    SmallWindow()
+    {
+        setObjectName("frmSmall");
+        setWindowTitle("Kleines Fenster");
+        auto* layout = new QVBoxLayout(this);
+        auto* bar = new QMenuBar(this);
+        file = bar->addMenu("Datei");
+        layout->addWidget(bar);
+        layout->addWidget(label = new QLabel("Hallo Welt", this));
+        layout->addWidget(button = new QPushButton("&Beenden", this));
+        layout->addWidget(frame = new QGroupBox("Rahmen", this));
+        layout->addWidget(cell = new QLineEdit("Datei", this));
+        layout->addWidget(mark = new QLabel("#", this));
+        layout->addWidget(open = new QLabel("Noch offen", this));
+    }
+    QMenu* file;
+    QLabel* label;
+    QPushButton* button;
+    QGroupBox* frame;
+    QLineEdit* cell;
+    QLabel* mark;
+    QLabel* open;
+};
+}
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    ScriptedMessages messages;
+
+    QString Write(const QString& name, const QByteArray& content)
+    {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    }
+
+private slots:
+    void init() { messages = ScriptedMessages(); }
+
+    void translatesAWindowToEnglishAndBack()
+    {
+        modMain module(messages, Write("small.xml", SmallInventory));
+        QVERIFY(module.LoadTranslation());
+        QVERIFY(module.bolTranslationLoaded);
+        QVERIFY(messages.shown.empty());
+
+        SmallWindow window;
+        auto& translation = module.objTranslation->Inventory().Translation();
+        translation.TranslateForm(&window, "EN");
+        QCOMPARE(window.windowTitle(), QString("Small window"));
+        QCOMPARE(window.file->title(), QString("File"));
+        QCOMPARE(window.label->text(), QString("Hello world"));
+        QCOMPARE(window.button->text(), QString("&Quit"));
+        QCOMPARE(window.frame->title(), QString("Frame"));
+        QCOMPARE(window.open->text(), QString("Noch offen")); // not translated yet
+        QCOMPARE(window.cell->text(), QString("Datei"));      // the player's text
+        QCOMPARE(window.mark->text(), QString("#"));
+
+        translation.TranslateForm(&window, "SG");
+        QCOMPARE(window.windowTitle(), QString("Kleines Fenster"));
+        QCOMPARE(window.file->title(), QString("Datei"));
+        QCOMPARE(window.label->text(), QString("Hallo Welt"));
+        QCOMPARE(window.button->text(), QString("&Beenden"));
+        QCOMPARE(window.frame->title(), QString("Rahmen"));
+    }
+
+    void translateTextReturnsItsArgumentUntilLoaded()
+    {
+        modMain module(messages, Write("small.xml", SmallInventory));
+        QCOMPARE(module.TranslateText("Suche fixe Zahlen"), QString("Suche fixe Zahlen"));
+        QCOMPARE(module.TranslateText(""), QString(""));
+        module.strLanguageCode = "EN";
+        QVERIFY(module.LoadTranslation());
+        QCOMPARE(module.TranslateText("Suche fixe Zahlen"), QString("Looking for fixed numbers"));
+        QCOMPARE(module.TranslateText("Hallo Welt"), QString("Hello world")); // any window's text
+        QCOMPARE(module.TranslateText(""), QString(""));
+
+        QCOMPARE(module.TranslateText("Ganz neu"), QString("Ganz neu"));
+        const clsInventory::Message* added = module.objTranslation->Inventory().Find("modMain", "Ganz neu");
+        QVERIFY(added);
+        QVERIFY(added->translation.isEmpty());
+
+        module.strLanguageCode = "SG"; // loaded, but German: the originals
+        QCOMPARE(module.TranslateText("Suche fixe Zahlen"), QString("Suche fixe Zahlen"));
+    }
+
+    void aBadInventoryGivesTheMessage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("broken xml") << QByteArray("<TS><context><name>x</name>");
+        QTest::newRow("wrong root") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>");
+        QTest::newRow("not xml") << QByteArray("\x89PNG\r\n");
+    }
+    void aBadInventoryGivesTheMessage()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = content.isEmpty() ? folder.filePath("missing.xml") : Write("bad.xml", content);
+        modMain module(messages, path);
+        QVERIFY(!module.LoadTranslation());
+        QVERIFY(!module.bolTranslationLoaded);
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].prompt, MissingMessage);
+        QCOMPARE(messages.shown[0].buttons, 16);
+        QCOMPARE(messages.shown[0].title, std::string("Zentrow Sudoku problem"));
+    }
+
+    void aFailedReloadKeepsTheLoadedState()
+    {
+        const QString path = Write("reload.xml", SmallInventory);
+        modMain module(messages, path);
+        QVERIFY(module.LoadTranslation());
+        QFile::remove(path);
+        QVERIFY(!module.LoadTranslation());
+        QVERIFY(module.bolTranslationLoaded);
+    }
+
+    void aNewInventoryTakesInWindowsAndIsSaved()
+    {
+        clsTranslation component;
+        component.NewInventory();
+        SmallWindow window;
+        component.Inventory().AddFormToInventory(&window);
+        component.Inventory().AddFormToInventory(&window); // nothing twice
+        const QString path = folder.filePath("new.xml");
+        component.SaveInventory(path);
+
+        clsTranslation reopened;
+        reopened.OpenInventory(path);
+        QCOMPARE(reopened.Inventory().Contexts().size(), 1);
+        QCOMPARE(reopened.Inventory().Contexts()[0].name, QString("frmSmall"));
+        QStringList sources;
+        for (const auto& message : reopened.Inventory().Contexts()[0].messages) {
+            sources << message.source;
+            QVERIFY(message.translation.isEmpty());
+        }
+        sources.sort();
+        QCOMPARE(sources, (QStringList{ "&Beenden", "Datei", "Hallo Welt", "Kleines Fenster", "Noch offen", "Rahmen" }));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, component.SaveInventory(folder.filePath("no/such/folder/x.xml")));
+    }
+
+    void theEditorChangesTheInventory()
+    {
+        clsTranslation component;
+        component.OpenInventory(Write("edit.xml", SmallInventory));
+        frmEditTranslation editor(component.Inventory());
+        QTableWidget* table = editor.Table();
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 1)->text() == "Noch offen")
+                table->item(row, 2)->setText("Still open");
+        QCOMPARE(component.Inventory().Find("frmSmall", "Noch offen")->translation, QString("Still open"));
+
+        QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+        component.Inventory().Translation().EditTranslation(); // modal; returns when closed
+    }
+
+    void theShippedInventoryIsEnglish()
+    {
+        clsTranslation component;
+        component.OpenInventory(ZENTROW_INVENTORY);
+        QVERIFY(component.Inventory().IsFor("EN"));
+        QVERIFY(component.Inventory().Lookup("frmResolver", "Spiel"));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

@@ -1,0 +1,42 @@
+#include "clsInventoryTranslation.h"
+
+#include "WindowTexts.h"
+#include "clsInventory.h"
+#include "frmEditTranslation.h"
+
+QString clsInventoryTranslation::TranslateTextWithAdd(const QString& text, const QString& languageCode)
+{
+    if (text.isEmpty())
+        return text;
+    const QString source = inventory.SourceOf(clsInventory::RuntimeContext, text);
+    const clsInventory::Message* message = inventory.Lookup(clsInventory::RuntimeContext, source);
+    if (!message) {
+        inventory.Add(clsInventory::RuntimeContext, text);
+        return text;
+    }
+    if (!inventory.IsFor(languageCode) || message->translation.isEmpty())
+        return message->source;
+    return message->translation;
+}
+
+void clsInventoryTranslation::TranslateForm(QWidget* window, const QString& languageCode)
+{
+    const QString context = ContextOf(window);
+    for (const WindowText& text : WindowTextsOf(window)) {
+        const QString source = inventory.SourceOf(context, text.text);
+        QString shown = source;
+        if (inventory.IsFor(languageCode)) {
+            const clsInventory::Message* message = inventory.Lookup(context, source);
+            if (message && !message->translation.isEmpty())
+                shown = message->translation;
+        }
+        if (shown != text.text)
+            text.set(shown);
+    }
+}
+
+void clsInventoryTranslation::EditTranslation(QWidget* parent)
+{
+    frmEditTranslation editor(inventory, parent);
+    editor.exec();
+}

@@ -1,0 +1,37 @@
+#include "modMain.h"
+
+#include "MessageService.h"
+
+#include <QCoreApplication>
+#include <exception>
+
+QString modMain::DefaultInventoryPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/ZentrowSudokuTranslation.xml");
+}
+
+modMain::modMain(MessageService& messages, const QString& inventoryPath) : strInventoryPath(inventoryPath), messages(messages) {}
+
+bool modMain::LoadTranslation()
+{
+    try {
+        objTranslation = std::make_unique<clsTranslation>();
+        objTranslation->OpenInventory(strInventoryPath);
+        bolTranslationLoaded = true;
+        return true;
+    } catch (const std::exception&) {
+        const std::string crlf = MsgBox::CrLf;
+        messages.ShowMessage("Translation not found. Please install this software correctly." + crlf + crlf
+                + "For German Language only the EXE-file will be downloaded. " + crlf
+                + "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.",
+            MsgBox::OkCritical, "Zentrow Sudoku problem");
+        return false;
+    }
+}
+
+QString modMain::TranslateText(const QString& text)
+{
+    if (!bolTranslationLoaded)
+        return text;
+    return objTranslation->Inventory().Translation().TranslateTextWithAdd(text, strLanguageCode);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The program's language: the current language code ("SG" German, "EN" English), the
+// translation component once it is loaded, and the text translation that every
+// caption built at run time passes through.
+#include "clsTranslation.h"
+
+#include <QString>
+#include <memory>
+
+class MessageService;
+
+class modMain {
+public:
+    // The inventory file beside the program.
+    static QString DefaultInventoryPath();
+
+    explicit modMain(MessageService& messages, const QString& inventoryPath = DefaultInventoryPath());
+
+    QString strLanguageCode = QStringLiteral("SG");
+    std::unique_ptr<clsTranslation> objTranslation;
+    bool bolTranslationLoaded = false;
+    const QString strInventoryPath;
+
+    // Creates a new component and opens the inventory; on any failure tells the player
+    // and returns false.
+    bool LoadTranslation();
+    QString TranslateText(const QString& text);
+
+private:
+    MessageService& messages;
+};
