@@ -1,0 +1,56 @@
+#include "QtDialogService.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+int QtDialogService::ShowMessage(const std::string& prompt, int buttons, const std::string& title)
+{
+    QMessageBox box(owner);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    switch (buttons) {
+    case MsgBox::OkCritical:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgBox::YesNoQuestion:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgBox::OkCancelExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgBox::OkInformation:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    default: // 48 and anything else: OK with an exclamation mark
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MsgBox::Ok;
+    case QMessageBox::Yes:
+        return MsgBox::Yes;
+    case QMessageBox::No:
+        return MsgBox::No;
+    default:
+        return buttons == MsgBox::YesNoQuestion ? MsgBox::No : MsgBox::Cancel;
+    }
+}
+
+QString QtDialogService::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+void QtDialogService::Beep()
+{
+    QApplication::beep();
+}

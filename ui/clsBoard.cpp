@@ -1,0 +1,187 @@
+// The cells, their events, and the change, key and focus handling.
+#include "clsBoard.h"
+
+#include "BoardColors.h"
+#include "DialogService.h"
+#include "NumericReading.h"
+#include "Twips.h"
+#include "clsWindowState.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+namespace {
+// The key codes that the key handling knows, from Qt's keys.
+int16_t KeyCodeOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    default:
+        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+            return int16_t(qtKey); // '0'..'9' and 'A'..'Z' are their own codes
+        return 0;
+    }
+}
+
+struct Move {
+    int row;
+    int col;
+    bool refresh;
+};
+
+Move Target(int16_t keyCode, int row, int col)
+{
+    switch (keyCode) {
+    case 33: return { 1, col, true };
+    case 34: return { 9, col, true };
+    case 35: return { row, 9, true };
+    case 36: return { row, 1, true };
+    case 37: return { row, col - 1, true };
+    case 38: return { row - 1, col, true };
+    case 39: return { row, col + 1, true };
+    case 40: return { row + 1, col, true };
+    case 45:
+    case 46: return { row, col, true };
+    default: return { row, col, false };
+    }
+}
+}
+
+clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs)
+    : QObject(frame), state(state), dialogs(dialogs)
+{
+    mnuPossibilities = new QAction(QStringLiteral("Anzeige Möglichkeiten"), this);
+    mnuPossibilities->setObjectName(QStringLiteral("mnuPossibilities"));
+    mnuPossibilities->setCheckable(true);
+    mnuPossibilities->setShortcut(Qt::Key_F6);
+    connect(mnuPossibilities, &QAction::triggered, this, [this] {
+        // Qt has switched the check mark already; the click handler switches it itself.
+        mnuPossibilities->setChecked(!mnuPossibilities->isChecked());
+        mnuPossibilities_Click();
+    });
+    mnuMark = new QAction(QStringLiteral("Eingaben markieren"), this);
+    mnuMark->setObjectName(QStringLiteral("mnuMark"));
+    mnuMark->setCheckable(true);
+    mnuMark->setChecked(true);
+    mnuMark->setShortcut(Qt::Key_F11);
+    connect(mnuMark, &QAction::triggered, this, [this] {
+        mnuMark->setChecked(!mnuMark->isChecked());
+        mnuMark_Click();
+    });
+
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) {
+            const int index = 10 * row + col;
+            auto* cell = new clsFieldBox(index, frame);
+            cell->setGeometry(TwipsRect(120 + 330 * (col - 1) + 75 * ((col - 1) / 3),
+                195 + 330 * (row - 1) + 60 * ((row - 1) / 3), 315, 315));
+            cell->SetBackColor(index == 99 ? BoardColors::Marked : BoardColors::Normal);
+            cell->installEventFilter(this);
+            connect(cell, &QLineEdit::textChanged, this, [this, index] { Change(index); });
+            cells[index] = cell;
+        }
+}
+
+clsFieldBox* clsBoard::txtField(int index) const
+{
+    return index >= 11 && index <= 99 ? cells[index] : nullptr;
+}
+
+std::string clsBoard::CellText(int index) const
+{
+    return txtField(index)->text().toStdString();
+}
+
+std::string clsBoard::CellTag(int index) const
+{
+    return txtField(index)->Tag().toStdString();
+}
+
+bool clsBoard::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* cell = qobject_cast<clsFieldBox*>(watched);
+    if (!cell)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Runs before the text box applies the key itself; Tab only moves the focus.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            KeyDown(cell->Index(), KeyCodeOf(key->key()), int16_t(key->modifiers() >> 25)); // Shift 1, Ctrl 2, Alt 4
+        break;
+    }
+    case QEvent::FocusIn:
+        GotFocus(cell->Index());
+        break;
+    case QEvent::MouseButtonDblClick:
+        emit cellDoubleClicked(cell->Index());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void clsBoard::Change(int index)
+{
+    if (state.bolNoChange)
+        return;
+    clsFieldBox* cell = txtField(index);
+    if (NumericReading(cell->text().toStdString()) == 0)
+        WriteQuietly(index, QString());
+
+    const std::array<bool, 100> passes = CheckAllFields();
+    bool anyFailed = false;
+    for (int i = 11; i <= 99; ++i)
+        if (clsFieldBox* each = txtField(i)) {
+            each->SetBackColor(passes[i] ? BoardColors::Normal : BoardColors::Conflict);
+            anyFailed |= !passes[i];
+        }
+    if (mnuMark->isChecked())
+        cell->SetBackColor(BoardColors::Marked);
+    if (!cell->ShowsCandidates())
+        cell->SetForeColor(state.lngPenColor);
+    emit cellTouched();
+    if (!anyFailed) {
+        CheckFinished();
+        ShowPossibilities();
+    }
+}
+
+void clsBoard::KeyDown(int index, int16_t keyCode, int16_t /*shift*/)
+{
+    DelPos();
+    const Move target = Target(keyCode, index / 10, index % 10);
+    if (target.row == 0 || target.row == 10)
+        dialogs.Beep();
+    else if (target.col == 0 || target.col == 10)
+        dialogs.Beep();
+    else
+        txtField(10 * target.row + target.col)->setFocus();
+    if (target.refresh)
+        ShowPossibilities();
+}
+
+void clsBoard::GotFocus(int index)
+{
+    state.lngCurrentField = index;
+    emit cellTouched();
+}
+
+void clsBoard::mnuMark_Click()
+{
+    mnuMark->setChecked(!mnuMark->isChecked());
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The board: the 81 cells txtField(11) to txtField(99), their input handling and the
+// live validation after every change, the procedures that write grids into the board,
+// and the candidate display. The board is the game: every part of the program that
+// reads or changes the player's puzzle does so here.
+#include "CellSource.h"
+#include "clsFieldBox.h"
+
+#include <QObject>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QWidget;
+class DialogService;
+class clsShadow;
+struct clsWindowState;
+
+class clsBoard : public QObject, public CellSource {
+    Q_OBJECT
+public:
+    // Creates the cells inside `frame` at their places.
+    clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs);
+
+    // The cell with index 11..99 (no multiple of ten); nullptr for any other index.
+    clsFieldBox* txtField(int index) const;
+
+    // The two check items that the board follows: "Anzeige Möglichkeiten" (off at
+    // start) and "Eingaben markieren" (on at start).
+    QAction* mnuPossibilities;
+    QAction* mnuMark;
+
+    // --- Input and live validation ---
+    void Change(int index);
+    void KeyDown(int index, int16_t keyCode, int16_t shift);
+    void GotFocus(int index);
+    bool CheckField(int16_t intFieldNo) const;
+    bool CheckHorizontal(int16_t intRow) const;
+    bool CheckVertical(int16_t intColumn) const;
+    bool CheckSquare(int16_t intFieldIndex) const;
+    void CheckFinished();
+    void mnuMark_Click();
+
+    // --- Writing into the board ---
+    void SwitchMode(int16_t intIndex, bool bolUndo, bool bolDo);
+    void ClearForm();
+    // Writes the grid's digits into the empty cells and releases the caller's grid.
+    void WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont);
+    // Sets a cell's text while the change handling is told to stay out.
+    void WriteQuietly(int index, const QString& text);
+
+    // --- Candidate display ---
+    void ShowPossibilities();
+    void DelPos();
+    void mnuPossibilities_Click();
+
+    // The board as the grid reads it.
+    std::string CellText(int index) const override;
+    std::string CellTag(int index) const override;
+
+signals:
+    // A cell got the focus or the player changed a cell: an open note editor closes.
+    void cellTouched();
+    // The candidate display found an empty cell without any candidate.
+    void candidatesMissing();
+    void cellDoubleClicked(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // For all 81 cells, whether CheckField passes; read from one look at the texts.
+    std::array<bool, 100> CheckAllFields() const;
+
+    clsWindowState& state;
+    DialogService& dialogs;
+    std::array<clsFieldBox*, 100> cells{};
+};

@@ -1,0 +1,94 @@
+// The procedures that write into the board, and the candidate display.
+#include "BoardColors.h"
+#include "clsBoard.h"
+#include "clsShadow.h"
+#include "clsWindowState.h"
+
+#include <QAction>
+
+void clsBoard::WriteQuietly(int index, const QString& text)
+{
+    const bool wasQuiet = state.bolNoChange;
+    state.bolNoChange = true;
+    txtField(index)->setText(text);
+    state.bolNoChange = wasQuiet;
+}
+
+void clsBoard::SwitchMode(int16_t intIndex, bool bolUndo, bool bolDo)
+{
+    clsFieldBox* cell = txtField(intIndex);
+    if (bolUndo) {
+        cell->UseDigitFont();
+        cell->SetForeColor(BoardColors::Black);
+        cell->SetTag(QString());
+        WriteQuietly(intIndex, QString());
+    } else if (bolDo) {
+        cell->UseCandidateFont();
+        cell->SetForeColor(BoardColors::Candidates);
+        cell->SetTag(QStringLiteral("POS"));
+    }
+}
+
+void clsBoard::ClearForm()
+{
+    for (int index = 11; index <= 99; ++index)
+        if (clsFieldBox* cell = txtField(index)) {
+            WriteQuietly(index, QString());
+            cell->SetBackColor(BoardColors::Normal);
+        }
+}
+
+void clsBoard::WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont)
+{
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) {
+            clsFieldBox* cell = txtField(10 * row + col);
+            const int16_t value = mySudokuObject->Cell(row, col).FieldValue;
+            if (!cell->text().isEmpty() || value == 0)
+                continue;
+            WriteQuietly(cell->Index(), QString::number(value));
+            if (!bolUseBlackFont)
+                cell->SetForeColor(BoardColors::Solution);
+        }
+    mySudokuObject.reset();
+}
+
+void clsBoard::ShowPossibilities()
+{
+    if (state.IsCalculationInProgress || !mnuPossibilities->isChecked())
+        return;
+    clsShadow grid;
+    grid.LoadFormValues(*this);
+    grid.CheckAllPossibilities();
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) {
+            clsFieldBox* cell = txtField(10 * row + col);
+            if (!cell->ShowsCandidates() && !cell->text().isEmpty())
+                continue;
+            if (cell->Tag().isEmpty())
+                SwitchMode(int16_t(cell->Index()), false, true);
+            WriteQuietly(cell->Index(), QString::fromStdString(grid.Cell(row, col).PossibilitiesAsString()));
+        }
+    for (int index = 11; index <= 99; ++index)
+        if (clsFieldBox* cell = txtField(index); cell && cell->text().isEmpty()) {
+            emit candidatesMissing();
+            return;
+        }
+}
+
+void clsBoard::DelPos()
+{
+    for (int index = 11; index <= 99; ++index)
+        if (clsFieldBox* cell = txtField(index); cell && cell->ShowsCandidates())
+            SwitchMode(int16_t(index), true, false);
+}
+
+void clsBoard::mnuPossibilities_Click()
+{
+    if (mnuPossibilities->isChecked()) {
+        mnuPossibilities->setChecked(false);
+        return;
+    }
+    mnuPossibilities->setChecked(true);
+    ShowPossibilities();
+}

@@ -1,0 +1,217 @@
+// The window's controls and menus, in the places and with the captions of its design.
+#include "frmResolver.h"
+
+#include "DialogService.h"
+#include "Twips.h"
+#include "clsBoard.h"
+#include "clsSettingsStore.h"
+#include "clsSymbolBar.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const QColor White{ 255, 255, 255 };
+
+template <class Widget>
+Widget* Placed(Widget* widget, const char* name, const QRect& place)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(place);
+    return widget;
+}
+
+void Paint(QWidget* widget, const QColor& back, const QColor& fore = QColor())
+{
+    QPalette colors = widget->palette();
+    if (back.isValid()) {
+        colors.setColor(QPalette::Window, back);
+        colors.setColor(QPalette::Base, back);
+        widget->setAutoFillBackground(true);
+    }
+    if (fore.isValid()) {
+        colors.setColor(QPalette::WindowText, fore);
+        colors.setColor(QPalette::Text, fore);
+        colors.setColor(QPalette::ButtonText, fore);
+    }
+    widget->setPalette(colors);
+}
+
+QFont Font(const char* family, qreal points, bool bold = false)
+{
+    QFont font{ QString::fromLatin1(family) };
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place, const QString& caption = {})
+{
+    auto* frame = Placed(new QGroupBox(caption, parent), name, place);
+    Paint(frame, White);
+    return frame;
+}
+
+// The pen labels: place, width and colours of pens 0 to 6.
+struct Pen {
+    int left, top, width;
+    QColor back, fore;
+};
+const std::array<Pen, 7> Pens{ { { 100, 420, 1450, { 0, 0, 0 }, { 255, 255, 255 } },
+    { 100, 735, 1450, { 0, 0, 128 }, { 255, 255, 255 } }, { 105, 1080, 1455, { 255, 128, 0 }, { 0, 0, 64 } },
+    { 100, 1395, 1450, { 255, 0, 0 }, { 0, 0, 128 } }, { 100, 1725, 1450, { 0, 255, 0 }, { 0, 0, 0 } },
+    { 100, 2055, 1450, { 255, 0, 255 }, { 0, 0, 0 } }, { 100, 2385, 1450, { 128, 128, 128 }, { 0, 0, 64 } } } };
+}
+
+frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const QString& inventoryPath)
+    : module(dialogs, inventoryPath), board(nullptr), store(store), dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmResolver"));
+    setWindowTitle(QStringLiteral("Zentrow Sudoku Resolver"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zentrow.svg")));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    BuildControls();
+    BuildMenus();
+    solver = std::make_unique<clsSolver>(*this, dialogs, board);
+    // The controls fill 5415 x 4950 twips under the menu bar; the window keeps that size.
+    centralWidget()->setFixedSize(Twips(5415), Twips(4950));
+    setFixedSize(sizeHint());
+    move(Twips(4965), Twips(4170));
+    Load();
+}
+
+frmResolver::~frmResolver() = default;
+
+void frmResolver::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(Font("MS Sans Serif", 8.25));
+    Paint(client, White);
+    setCentralWidget(client);
+
+    // Created from the last of the design's list to the first, so that of two controls
+    // that overlap, the one listed first lies above.
+    lblMessage = Placed(new QLabel(QStringLiteral("Sudoku wird generiert! Bei langer Zeit bitte abbrechen und neu versuchen! "), client),
+        "lblMessage", TwipsRect(75, 4665, 5295, 225));
+    Paint(lblMessage, QColor(), QColor(0, 0, 255));
+    lblMessage->hide();
+
+    lblIcons = Placed(new QLabel(QStringLiteral("#"), client), "lblIcons", TwipsRect(30, 480, 3165, 225));
+    lblIcons->setFont(Font("Arial", 6.75));
+    Paint(lblIcons, White, QColor(0, 0, 255));
+    lblIcons->hide();
+
+    fmeStatus = Frame(client, "fmeStatus", TwipsRect(105, 4020, 3375, 600));
+    lblContainer = Placed(new QLabel(fmeStatus), "lblContainer", TwipsRect(60, 255, 3240, 195));
+    lblContainer->setFrameShape(QFrame::Box);
+    lblProgress = Placed(new QLabel(fmeStatus), "lblProgress", TwipsRect(90, 285, 165, 150));
+    Paint(lblProgress, QColor(192, 192, 255));
+    lblProgress->hide();
+    fmeStatus->hide();
+
+    Frame1 = Frame(client, "Frame1", TwipsRect(120, 645, 3345, 3375));
+    board = new clsBoard(Frame1, state, dialogs);
+    fmeGenerate = Frame(Frame1, "fmeGenerate", TwipsRect(120, 135, 3120, 3135));
+    fmeGenerate->setFlat(true);
+    lblGenerate = Placed(new QLabel(QStringLiteral("Bitte warten, generiert neues Spiel"), fmeGenerate), "lblGenerate",
+        TwipsRect(210, 975, 2685, 1335));
+    lblGenerate->setFont(Font("MS Sans Serif", 13.5, true));
+    lblGenerate->setAlignment(Qt::AlignCenter);
+    lblGenerate->setWordWrap(true);
+    Paint(lblGenerate, White, QColor(128, 0, 0));
+    fmeGenerate->hide();
+
+    Frame2 = Frame(client, "Frame2", TwipsRect(3660, 630, 1635, 3360), QStringLiteral("Schriftfarbe wählen"));
+    for (int n = 6; n >= 0; --n) {
+        const Pen& pen = Pens[n];
+        QLabel* label = Placed(new QLabel(Frame2), "lblBlack", TwipsRect(pen.left, pen.top, pen.width, 300));
+        label->setObjectName(QStringLiteral("lblBlack%1").arg(n));
+        label->setFont(Font("MS Sans Serif", 8.25));
+        Paint(label, pen.back, pen.fore);
+        label->setFrameShape(n == 0 ? QFrame::Box : QFrame::NoFrame);
+        lblBlack[n] = label;
+    }
+    txtVerwendung = Placed(new QLineEdit(QStringLiteral("Verwendung"), Frame2), "txtVerwendung", TwipsRect(90, 2940, 1170, 270));
+    txtVerwendung->setFont(Font("Arial", 6.75));
+    txtVerwendung->hide();
+
+    cmdPanik = Placed(new QPushButton(QStringLiteral("Beenden (F9)"), client), "cmdPanik", TwipsRect(3675, 4050, 1620, 510));
+    cmdPanik->setProperty("Tag", QString());
+    connect(cmdPanik, &QPushButton::clicked, this, &frmResolver::cmdPanik_Click);
+
+    txtVorschlag = Placed(new QLineEdit(QStringLiteral("Feldnotizen schreiben Sie hier"), client), "txtVorschlag",
+        TwipsRect(120, 4170, 2925, 300));
+    txtVorschlag->hide();
+
+    cmdSaveNotes = Placed(new QPushButton(client), "cmdSaveNotes", TwipsRect(3030, 4140, 390, 375));
+    cmdSaveNotes->setIcon(QIcon(QStringLiteral(":/icons/savenote.svg")));
+    cmdSaveNotes->setProperty("Tag", QString());
+    Paint(cmdSaveNotes, White);
+    cmdSaveNotes->hide();
+
+    cmdSaveVerwendung = Placed(new QPushButton(client), "cmdSaveVerwendung", TwipsRect(4935, 3540, 270, 285));
+    cmdSaveVerwendung->setIcon(QIcon(QStringLiteral(":/icons/savecaption.svg")));
+    cmdSaveVerwendung->hide();
+
+    barSymbol = new clsSymbolBar(client);
+    barSymbol->setGeometry(TwipsRect(0, 0, 5415, 420));
+    connect(barSymbol, &clsSymbolBar::ButtonClick, this, &frmResolver::barSymbol_ButtonClick);
+    connect(barSymbol, &clsSymbolBar::MouseDown, this, &frmResolver::barSymbol_MouseDown);
+    connect(barSymbol, &clsSymbolBar::MouseUp, this, &frmResolver::barSymbol_MouseUp);
+}
+
+void frmResolver::BuildMenus()
+{
+    const auto action = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+        QAction* entry = menu->addAction(caption);
+        entry->setObjectName(QString::fromLatin1(name));
+        entry->setShortcut(shortcut);
+        return entry;
+    };
+    const auto submenu = [](QWidget* parent, const char* name, const QString& caption) {
+        auto* menu = new QMenu(caption, parent);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Entry"));
+        return menu;
+    };
+
+    mnuSpiel = submenu(this, "mnuSpiel", QStringLiteral("Spiel"));
+    menuBar()->addMenu(mnuSpiel);
+    mnuNew = submenu(mnuSpiel, "mnuNew", QStringLiteral("Neu"));
+    mnuSpiel->addMenu(mnuNew);
+    mnuRandomize = submenu(mnuNew, "mnuRandomize", QStringLiteral("Neues Spiel generieren"));
+    mnuNew->addMenu(mnuRandomize);
+    mnuEasy = action(mnuRandomize, "mnuEasy", QStringLiteral("Leicht"), Qt::CTRL | Qt::Key_L);
+    mnuMedium = action(mnuRandomize, "mnuMedium", QStringLiteral("Mittel"), Qt::CTRL | Qt::Key_M);
+    mnuHeavy = action(mnuRandomize, "mnuHeavy", QStringLiteral("Schwer"), Qt::CTRL | Qt::Key_S);
+    mnuPaper = action(mnuNew, "mnuPaper", QStringLiteral("Spiel aus Zeitung eingeben"), Qt::CTRL | Qt::Key_N);
+    mnuLoad = submenu(mnuSpiel, "mnuLoad", QStringLiteral("Spiel laden"));
+    mnuSpiel->addMenu(mnuLoad);
+    bolSaveGame = action(mnuSpiel, "bolSaveGame", QStringLiteral("Spiel speichern"));
+    mnuDelete = submenu(mnuSpiel, "mnuDelete", QStringLiteral("Spiel löschen"));
+    mnuSpiel->addMenu(mnuDelete);
+    mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
+    mnuClose = action(mnuSpiel, "mnuClose", QStringLiteral("Beenden"), Qt::Key_F9);
+    connect(mnuClose, &QAction::triggered, this, &QWidget::close);
+
+    mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spielhilfen"));
+    menuBar()->addMenu(mnuHelp);
+    mnuHint = action(mnuHelp, "mnuHint", QStringLiteral("Vorschlag verlangen"), Qt::Key_F1);
+    mnuCalculateFull = action(mnuHelp, "mnuCalculateFull", QStringLiteral("Spiel fertig rechnen"));
+    mnuCheckField = action(mnuHelp, "mnuCheckField", QStringLiteral("Aktuelles Feld überprüfen"), Qt::Key_F2);
+    mnuShowWrong = action(mnuHelp, "mnuShowWrong", QStringLiteral("Falsche Zahlen anzeigen"), Qt::Key_F3);
+    mnuCalculateNew = action(mnuHelp, "mnuCalculateNew", QStringLiteral("Neu rechnen erzwingen"), Qt::Key_F5);
+    mnuHelp->addAction(board->mnuPossibilities);
+    mnuHelp->addAction(board->mnuMark);
+
+    mnuQM = submenu(this, "mnuQM", QStringLiteral("?"));
+    menuBar()->addMenu(mnuQM);
+    mnuInfo = action(mnuQM, "mnuInfo", QStringLiteral("Info"));
+    mnuShowHelp = action(mnuQM, "mnuShowHelp", QStringLiteral("Hilfe"));
+    mnuLanguage = action(mnuQM, "mnuLanguage", QStringLiteral("In English please"));
+}

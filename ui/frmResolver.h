@@ -1,0 +1,117 @@
+#pragma once
+// The main window: the board, the pen panel, the progress and message areas, the menu
+// bar and the toolbar. It owns what its parts share, runs the start-up and closing
+// sequences, dispatches menu and toolbar commands, and is the solver's host.
+#include "SolverHost.h"
+#include "clsSolver.h"
+#include "clsWindowState.h"
+#include "modMain.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class DialogService;
+class clsBoard;
+class clsSettingsStore;
+class clsSymbolBar;
+
+class frmResolver : public QMainWindow, public SolverHost {
+    Q_OBJECT
+public:
+    // Builds the window and runs the start-up sequence; the window is then ready to show.
+    frmResolver(clsSettingsStore& store, DialogService& dialogs, const QString& inventoryPath = modMain::DefaultInventoryPath());
+    ~frmResolver() override;
+
+    // --- Shared members and parts ---
+    clsWindowState state;
+    modMain module;
+    clsBoard* board;
+    std::unique_ptr<clsSolver> solver;
+
+    // --- Controls ---
+    clsSymbolBar* barSymbol;
+    QPushButton* cmdSaveVerwendung;
+    QPushButton* cmdSaveNotes;
+    QLineEdit* txtVorschlag;
+    QPushButton* cmdPanik;
+    QGroupBox* Frame2;
+    QLineEdit* txtVerwendung;
+    QGroupBox* Frame1;
+    QGroupBox* fmeGenerate;
+    QLabel* lblGenerate;
+    QGroupBox* fmeStatus;
+    QLabel* lblProgress;
+    QLabel* lblContainer;
+    QLabel* lblIcons;
+    QLabel* lblMessage;
+    std::array<QLabel*, 7> lblBlack{};
+
+    // --- Menus ---
+    QMenu* mnuSpiel;
+    QMenu* mnuNew;
+    QMenu* mnuRandomize;
+    QAction* mnuEasy;
+    QAction* mnuMedium;
+    QAction* mnuHeavy;
+    QAction* mnuPaper;
+    QMenu* mnuLoad;
+    QMenu* mnuDelete;
+    QAction* bolSaveGame;
+    QAction* mnuPrint;
+    QAction* mnuClose;
+    QMenu* mnuHelp;
+    QAction* mnuHint;
+    QAction* mnuCalculateFull;
+    QAction* mnuCheckField;
+    QAction* mnuShowWrong;
+    QAction* mnuCalculateNew;
+    QMenu* mnuQM;
+    QAction* mnuInfo;
+    QAction* mnuShowHelp;
+    QAction* mnuLanguage;
+
+    // --- Commands of this window ---
+    void barSymbol_ButtonClick(int index);
+    void barSymbol_MouseDown(int twipsX);
+    void barSymbol_MouseUp();
+    void cmdPanik_Click();
+
+    // --- The solver's host ---
+    void SetPanik(const std::string& tag, const std::string& caption) override;
+    std::string PanikTag() const override;
+    void SetStatusLine(const std::string& text) override;
+    void SetProgressVisible(bool visible) override;
+    int32_t ProgressLeft() const override { return lngProgressLeft; }
+    void SetProgressLeft(int32_t twips) override;
+    void DoEvents() override;
+    bool Cancelled() const override { return state.bolCancelled; }
+    void SetCancelled(bool cancelled) override { state.bolCancelled = cancelled; }
+    std::string TranslateText(const std::string& text) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    // Shows the progress block and status line as the solver last set them.
+    void ShowProgressState();
+
+    clsSettingsStore& store;
+    DialogService& dialogs;
+    int32_t lngProgressLeft = 90;
+    QString strStatusLine;
+    QElapsedTimer eventsTimer;
+    bool bolShown = false;
+    bool bolClosed = false;
+};

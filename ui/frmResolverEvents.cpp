@@ -1,0 +1,146 @@
+// Start-up and closing, the toolbar, the quit/cancel button, and the solver's host.
+#include "DialogService.h"
+#include "Twips.h"
+#include "clsBoard.h"
+#include "clsSettingsStore.h"
+#include "clsSymbolBar.h"
+#include "frmResolver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QString CancelTag = QStringLiteral("Cancel");
+}
+
+void frmResolver::Load()
+{
+    if (!store.Problem().isEmpty())
+        dialogs.ShowMessage(store.Problem().toStdString(), MsgBox::OkExclamation, "Zentrow Sudoku");
+
+    module.strLanguageCode = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), QStringLiteral("SG"));
+    if (module.strLanguageCode != QLatin1String("SG") && module.LoadTranslation())
+        module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
+
+    QWidget* previous = nullptr;
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) {
+            clsFieldBox* cell = board->txtField(10 * row + col);
+            if (previous)
+                setTabOrder(previous, cell);
+            previous = cell;
+            if (!board->CheckField(int16_t(cell->Index())))
+                cell->SetBackColor(QColor(255, 0, 0));
+        }
+    for (int n = 0; n <= 6; ++n)
+        lblBlack[n]->setText(store.GetSetting(QStringLiteral("Settings"), QStringLiteral("color%1").arg(n)));
+}
+
+void frmResolver::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (bolShown)
+        return;
+    bolShown = true;
+    board->txtField(11)->setFocus(); // the first cell in the tab order
+}
+
+void frmResolver::closeEvent(QCloseEvent* event)
+{
+    if (bolClosed) {
+        event->accept();
+        return;
+    }
+    bolClosed = true;
+    event->accept();
+}
+
+void frmResolver::barSymbol_ButtonClick(int index)
+{
+    const std::array<QAction*, 10> commands{ nullptr, mnuEasy, mnuMedium, mnuHeavy, nullptr, mnuHint, mnuCheckField,
+        nullptr, mnuShowWrong, mnuCalculateNew };
+    if (index == 7) {
+        board->mnuPossibilities_Click();
+        board->KeyDown(11, 46, 0);
+    } else if (index >= 1 && index <= 9 && commands[index]) {
+        commands[index]->trigger();
+    }
+}
+
+void frmResolver::barSymbol_MouseDown(int twipsX)
+{
+    lblIcons->setText(module.TranslateText(clsSymbolBar::HintFor(twipsX)));
+    lblIcons->show();
+}
+
+void frmResolver::barSymbol_MouseUp()
+{
+    lblIcons->hide();
+}
+
+void frmResolver::cmdPanik_Click()
+{
+    if (cmdPanik->property("Tag").toString() != CancelTag) {
+        close();
+        return;
+    }
+    state.bolCancelled = true;
+    solver->SetQuitState();
+    solver->ShowProgress(true, 0);
+}
+
+void frmResolver::SetPanik(const std::string& tag, const std::string& caption)
+{
+    cmdPanik->setProperty("Tag", QString::fromStdString(tag));
+    cmdPanik->setText(QString::fromStdString(caption));
+}
+
+std::string frmResolver::PanikTag() const
+{
+    return cmdPanik->property("Tag").toString().toStdString();
+}
+
+void frmResolver::SetStatusLine(const std::string& text)
+{
+    strStatusLine = QString::fromStdString(text);
+    if (strStatusLine.isEmpty())
+        fmeStatus->setTitle(strStatusLine);
+}
+
+void frmResolver::SetProgressVisible(bool visible)
+{
+    fmeStatus->setVisible(visible);
+    lblProgress->setVisible(visible);
+}
+
+void frmResolver::SetProgressLeft(int32_t twips)
+{
+    lngProgressLeft = twips;
+}
+
+void frmResolver::ShowProgressState()
+{
+    if (fmeStatus->title() != strStatusLine)
+        fmeStatus->setTitle(strStatusLine);
+    lblProgress->move(Twips(lngProgressLeft), lblProgress->y());
+}
+
+void frmResolver::DoEvents()
+{
+    // Once per screen frame is enough for the player to see the block move and to
+    // click the cancel button; more often would only slow a fast search down.
+    if (eventsTimer.isValid() && eventsTimer.elapsed() < 15)
+        return;
+    ShowProgressState();
+    QApplication::processEvents();
+    eventsTimer.start();
+}
+
+std::string frmResolver::TranslateText(const std::string& text)
+{
+    return module.TranslateText(QString::fromStdString(text)).toStdString();
+}
