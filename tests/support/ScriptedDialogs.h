@@ -1,0 +1,42 @@
+#pragma once
+// The dialog service as tests answer it: message boxes and input boxes answer from
+// scripts (OK and the empty text when a script runs out), and everything shown,
+// asked and every beep is recorded.
+#include "CoreDoubles.h"
+#include "DialogService.h"
+
+#include <QStringList>
+
+class ScriptedDialogs : public DialogService {
+public:
+    int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        if (onMessage)
+            onMessage();
+        return messages.ShowMessage(prompt, buttons, title);
+    }
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        inputs.append({ prompt, title, defaultText });
+        return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+    }
+    void Beep() override { ++beeps; }
+
+    // The prompts shown, in order.
+    QStringList Prompts() const
+    {
+        QStringList prompts;
+        for (const auto& shown : messages.shown)
+            prompts << QString::fromStdString(shown.prompt);
+        return prompts;
+    }
+
+    struct Input {
+        QString prompt, title, defaultText;
+    };
+    ScriptedMessages messages;
+    QStringList inputAnswers;
+    QList<Input> inputs;
+    int beeps = 0;
+    std::function<void()> onMessage; // runs as a message box opens
+};

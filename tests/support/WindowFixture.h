@@ -1,0 +1,80 @@
+#pragma once
+// A real main window on a real settings store in a temporary folder, shown offscreen
+// and answered by scripted dialogs.
+#include "ScriptedDialogs.h"
+#include "clsBoard.h"
+#include "clsSettingsStore.h"
+#include "frmResolver.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class WindowFixture {
+public:
+    WindowFixture() : storePath(folder.filePath("settings.sqlite"))
+    {
+        store = std::make_unique<clsSettingsStore>(storePath);
+    }
+
+    // Starts (or restarts) the window on the store as it is.
+    frmResolver& Start()
+    {
+        window.reset();
+        window = std::make_unique<frmResolver>(*store, dialogs, QStringLiteral(ZENTROW_INVENTORY));
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the window did not become active");
+        return *window;
+    }
+
+    // Closes the window as the player would, then opens a new store on the same file.
+    void CloseAndReopenStore()
+    {
+        if (window)
+            window->close();
+        window.reset();
+        store = std::make_unique<clsSettingsStore>(storePath);
+    }
+
+    clsFieldBox* Cell(int index) const { return window->board->txtField(index); }
+
+    // Types into a cell the way a player does: focus, then keys.
+    void Type(int index, const QString& keys)
+    {
+        Cell(index)->setFocus();
+        QTest::keyClicks(Cell(index), keys);
+    }
+    void Key(int index, Qt::Key key)
+    {
+        Cell(index)->setFocus();
+        QTest::keyClick(Cell(index), key);
+    }
+
+    // Writes a whole board: '1'-'9' a digit, anything else an empty cell.
+    void SetBoard(const QString& line)
+    {
+        for (int i = 0; i < 81; ++i) {
+            const QChar c = line.at(i);
+            window->board->WriteQuietly(10 * (i / 9 + 1) + i % 9 + 1, c >= '1' && c <= '9' ? QString(c) : QString());
+        }
+    }
+
+    QString BoardLine() const
+    {
+        QString line;
+        for (int i = 0; i < 81; ++i) {
+            const QString text = Cell(10 * (i / 9 + 1) + i % 9 + 1)->text();
+            line += text.size() == 1 ? text : QStringLiteral(".");
+        }
+        return line;
+    }
+
+    QTemporaryDir folder;
+    QString storePath;
+    std::unique_ptr<clsSettingsStore> store;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<frmResolver> window;
+};
