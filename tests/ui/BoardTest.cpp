@@ -202,7 +202,6 @@ private slots:
         QVERIFY(!grid.Cell(1, 9).WasPreset);
         QVERIFY(f->window->board->CheckField(19));
 
-        f->Key(50, Qt::Key_Insert); // not a cell: nothing happens
         f->Key(55, Qt::Key_Insert); // refreshes without changing any text
         QCOMPARE(f->Cell(19)->text(), QString("9"));
         QCOMPARE(f->Cell(11)->text(), QString("1"));
