@@ -39,7 +39,7 @@ std::vector<WindowText> WindowTextsOf(QWidget* window)
     std::vector<WindowText> texts;
     Add(texts, window, window->windowTitle(), &QWidget::setWindowTitle);
     for (QAction* action : window->findChildren<QAction*>())
-        if (!action->isSeparator())
+        if (!action->isSeparator() && !action->property("playerText").toBool())
             Add(texts, action, action->text(), &QAction::setText);
     for (QLabel* label : window->findChildren<QLabel*>())
         Add(texts, label, label->text(), &QLabel::setText);

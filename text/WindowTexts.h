@@ -1,8 +1,8 @@
 #pragma once
 // The texts of a window that a translation deals with: its caption and the captions
 // of its menus, actions, labels, buttons and frames, each found by walking the window's
-// objects. Text boxes are left out: their texts are the player's. Only texts with a
-// letter in them count.
+// objects. Text boxes are left out: their texts are the player's, and so are actions
+// marked with the property "playerText". Only texts with a letter in them count.
 #include <QString>
 #include <functional>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "Twips.h"
 #include "clsBoard.h"
+#include "clsPlayerAids.h"
 #include "clsSettingsStore.h"
 #include "clsSymbolBar.h"
 
@@ -67,7 +68,7 @@ const std::array<Pen, 7> Pens{ { { 100, 420, 1450, { 0, 0, 0 }, { 255, 255, 255 
 }
 
 frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const QString& inventoryPath)
-    : module(dialogs, inventoryPath), board(nullptr), store(store), dialogs(dialogs)
+    : module(dialogs, inventoryPath), board(nullptr), games(store), shadow(games), store(store), dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmResolver"));
     setWindowTitle(QStringLiteral("Zentrow Sudoku Resolver"));
@@ -77,6 +78,8 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     BuildControls();
     BuildMenus();
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
+    aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
+    ConnectCommands();
     // The controls fill 5415 x 4950 twips under the menu bar; the window keeps that size.
     centralWidget()->setFixedSize(Twips(5415), Twips(4950));
     setFixedSize(sizeHint());
@@ -192,12 +195,13 @@ void frmResolver::BuildMenus()
     mnuPaper = action(mnuNew, "mnuPaper", QStringLiteral("Spiel aus Zeitung eingeben"), Qt::CTRL | Qt::Key_N);
     mnuLoad = submenu(mnuSpiel, "mnuLoad", QStringLiteral("Spiel laden"));
     mnuSpiel->addMenu(mnuLoad);
+    mnuLoadGame[0] = action(mnuLoad, "mnuLoadGame", QStringLiteral("Laden"));
     bolSaveGame = action(mnuSpiel, "bolSaveGame", QStringLiteral("Spiel speichern"));
     mnuDelete = submenu(mnuSpiel, "mnuDelete", QStringLiteral("Spiel löschen"));
     mnuSpiel->addMenu(mnuDelete);
+    mnuDeleteGame[0] = action(mnuDelete, "mnuDeleteGame", QStringLiteral("Löschen"));
     mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
     mnuClose = action(mnuSpiel, "mnuClose", QStringLiteral("Beenden"), Qt::Key_F9);
-    connect(mnuClose, &QAction::triggered, this, &QWidget::close);
 
     mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spielhilfen"));
     menuBar()->addMenu(mnuHelp);
@@ -214,4 +218,23 @@ void frmResolver::BuildMenus()
     mnuInfo = action(mnuQM, "mnuInfo", QStringLiteral("Info"));
     mnuShowHelp = action(mnuQM, "mnuShowHelp", QStringLiteral("Hilfe"));
     mnuLanguage = action(mnuQM, "mnuLanguage", QStringLiteral("In English please"));
+}
+
+void frmResolver::ConnectCommands()
+{
+    const auto on = [this](QAction* entry, auto handler) { connect(entry, &QAction::triggered, this, handler); };
+    on(mnuPaper, [this] { mnuPaper_Click(); });
+    on(bolSaveGame, [this] { bolSaveGame_Click(); });
+    on(mnuClose, [this] { close(); });
+    on(mnuHint, [this] { aids->mnuHint_Click(); });
+    on(mnuCalculateFull, [this] { aids->mnuCalculateFull_Click(); });
+    on(mnuCheckField, [this] { aids->mnuCheckField_Click(); });
+    on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });
+    on(mnuCalculateNew, [this] { aids->mnuCalculateNew_Click(); });
+    connect(board, &clsBoard::candidatesMissing, this, [this] { aids->mnuShowWrong_Click(); });
+    closeWhenIdle.setInterval(20);
+    connect(&closeWhenIdle, &QTimer::timeout, this, [this] {
+        if (!state.IsCalculationInProgress)
+            close();
+    });
 }

@@ -3,12 +3,16 @@
 // bar and the toolbar. It owns what its parts share, runs the start-up and closing
 // sequences, dispatches menu and toolbar commands, and is the solver's host.
 #include "SolverHost.h"
+#include "clsBackgroundSolution.h"
+#include "clsGameStore.h"
 #include "clsSolver.h"
 #include "clsWindowState.h"
 #include "modMain.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMap>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -20,6 +24,7 @@ class QMenu;
 class QPushButton;
 class DialogService;
 class clsBoard;
+class clsPlayerAids;
 class clsSettingsStore;
 class clsSymbolBar;
 
@@ -35,6 +40,9 @@ public:
     modMain module;
     clsBoard* board;
     std::unique_ptr<clsSolver> solver;
+    clsGameStore games;
+    clsBackgroundSolution shadow;
+    std::unique_ptr<clsPlayerAids> aids;
 
     // --- Controls ---
     clsSymbolBar* barSymbol;
@@ -64,6 +72,9 @@ public:
     QAction* mnuPaper;
     QMenu* mnuLoad;
     QMenu* mnuDelete;
+    // The load and delete entries by game-list slot; entry 0 of each is the template.
+    QMap<int, QAction*> mnuLoadGame;
+    QMap<int, QAction*> mnuDeleteGame;
     QAction* bolSaveGame;
     QAction* mnuPrint;
     QAction* mnuClose;
@@ -77,6 +88,19 @@ public:
     QAction* mnuInfo;
     QAction* mnuShowHelp;
     QAction* mnuLanguage;
+
+    // --- Saved games ---
+    void SaveGame(bool bolAsk, bool bolWhenQuitting);
+    void LoadGame(const QString& strLocation);
+    void DeleteGame();
+    void DeleteSavedGame(int lngIndex);
+    void RewriteRegistry();
+    void LoadMenu();
+    void bolSaveGame_Click();
+    void mnuPaper_Click();
+
+    // --- Notes ---
+    void DeleteNotes();
 
     // --- Commands of this window ---
     void barSymbol_ButtonClick(int index);
@@ -103,9 +127,12 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void ConnectCommands();
     void Load();
     // Shows the progress block and status line as the solver last set them.
     void ShowProgressState();
+    void AddGameEntries(int slot, const QString& name);
+    void ShowGameMenus(bool anyGame);
 
     clsSettingsStore& store;
     DialogService& dialogs;
@@ -114,4 +141,5 @@ private:
     QElapsedTimer eventsTimer;
     bool bolShown = false;
     bool bolClosed = false;
+    QTimer closeWhenIdle; // a close request during a calculation waits for its end
 };

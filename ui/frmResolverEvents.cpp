@@ -25,6 +25,10 @@ void frmResolver::Load()
     module.strLanguageCode = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), QStringLiteral("SG"));
     if (module.strLanguageCode != QLatin1String("SG") && module.LoadTranslation())
         module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
+    DeleteGame();
+    shadow.LoadShadow();
+    LoadGame(QString());
+    LoadMenu();
 
     QWidget* previous = nullptr;
     for (int row = 1; row <= 9; ++row)
@@ -55,7 +59,19 @@ void frmResolver::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    if (state.IsCalculationInProgress) {
+        // Nothing the player typed may be lost: stop the calculation, and close once
+        // its command has ended and the board can be stored.
+        if (cmdPanik->property("Tag").toString() == CancelTag)
+            cmdPanik_Click();
+        state.bolCancelled = true;
+        closeWhenIdle.start();
+        event->ignore();
+        return;
+    }
+    closeWhenIdle.stop();
     bolClosed = true;
+    SaveGame(false, true);
     event->accept();
 }
 

@@ -1,0 +1,117 @@
+#include "clsGameStore.h"
+
+#include "clsSettingsStore.h"
+#include "clsShadow.h"
+
+#include <QStringList>
+
+bool clsGameStore::IsCurrentGame(const QString& name)
+{
+    return name.isEmpty() || name.toCaseFolded() == CurrentGame.toCaseFolded();
+}
+
+bool clsGameStore::IsReservedName(const QString& name)
+{
+    const QString folded = name.toCaseFolded();
+    for (const QString& reserved : { QStringLiteral("Settings"), GameList, Shadow })
+        if (folded == reserved.toCaseFolded())
+            return true;
+    return false;
+}
+
+bool clsGameStore::SaveCells(const QString& name, const Cells& cells, int slot)
+{
+    clsSettingsStore::Transaction transaction(store);
+    for (int position = 0; position < 81; ++position)
+        store.SaveSetting(name, CellKey(position), cells[position]);
+    if (slot > 0)
+        store.SaveSetting(GameList, QString::number(slot), name);
+    return transaction.Commit();
+}
+
+clsGameStore::Cells clsGameStore::LoadCells(const QString& name) const
+{
+    Cells cells;
+    for (int position = 0; position < 81; ++position)
+        cells[position] = store.GetSetting(name, CellKey(position));
+    return cells;
+}
+
+QString clsGameStore::GameName(int slot) const
+{
+    return store.GetSetting(GameList, QString::number(slot));
+}
+
+int clsGameStore::SlotOf(const QString& name) const
+{
+    for (int slot = 1; slot <= Slots; ++slot)
+        if (const QString listed = GameName(slot); !listed.isEmpty() && listed.toCaseFolded() == name.toCaseFolded())
+            return slot;
+    return 0;
+}
+
+bool clsGameStore::AnyListed() const
+{
+    for (int slot = 1; slot <= Slots; ++slot)
+        if (!GameName(slot).isEmpty())
+            return true;
+    return false;
+}
+
+int clsGameStore::FreeSlot() const
+{
+    for (int slot = 1; slot <= Slots; ++slot)
+        if (GameName(slot).isEmpty())
+            return slot;
+    return 0;
+}
+
+bool clsGameStore::DeleteSavedGame(int slot)
+{
+    const QString name = GameName(slot);
+    if (name.isEmpty())
+        return false;
+    clsSettingsStore::Transaction transaction(store);
+    store.DeleteSection(name);
+    store.DeleteSetting(GameList, QString::number(slot));
+    return transaction.Commit();
+}
+
+void clsGameStore::RewriteRegistry()
+{
+    QStringList names;
+    for (int slot = 1; slot <= Slots; ++slot)
+        if (const QString name = GameName(slot); !name.isEmpty())
+            names << name;
+    clsSettingsStore::Transaction transaction(store);
+    store.DeleteSection(GameList);
+    for (int n = 0; n < names.size(); ++n)
+        store.SaveSetting(GameList, QString::number(n + 1), names[n]);
+    transaction.Commit();
+}
+
+bool clsGameStore::SaveShadow(const clsShadow& solution)
+{
+    clsSettingsStore::Transaction transaction(store);
+    for (int position = 0; position < 81; ++position)
+        store.SaveSetting(Shadow, CellKey(position), QString::number(solution.At(position).FieldValue));
+    return transaction.Commit();
+}
+
+std::shared_ptr<clsShadow> clsGameStore::LoadShadow() const
+{
+    auto solution = std::make_shared<clsShadow>();
+    for (int position = 0; position < 81; ++position) {
+        bool isNumber = false;
+        const int value = store.GetSetting(Shadow, CellKey(position), QStringLiteral("0")).toInt(&isNumber);
+        if (!isNumber || value < 1 || value > 9)
+            return nullptr;
+        solution->At(position).FieldValue = int16_t(value);
+    }
+    return solution;
+}
+
+void clsGameStore::DeleteShadow()
+{
+    store.DeleteSection(Shadow);
+}

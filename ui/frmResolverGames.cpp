@@ -1,0 +1,162 @@
+// Saved games and the game menus.
+#include "DialogService.h"
+#include "clsBoard.h"
+#include "frmResolver.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+const std::string SaveTitle = "Spiel speichern";
+}
+
+void frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
+{
+    board->DelPos();
+    QString name;
+    if (bolAsk)
+        name = dialogs.InputBox(module.TranslateText(QStringLiteral("Bitte Namen des Spiels eingeben")),
+            module.TranslateText(QString::fromStdString(SaveTitle)), QString());
+    const bool current = clsGameStore::IsCurrentGame(name);
+    if (current) {
+        name = clsGameStore::CurrentGame;
+    } else if (clsGameStore::IsReservedName(name)) {
+        dialogs.ShowMessage("Der Name \"" + name.toStdString()
+                + "\" ist für die Einstellungen des Programms reserviert. Bitte wählen Sie einen anderen Namen.",
+            MsgBox::OkExclamation, SaveTitle);
+        return;
+    }
+
+    clsGameStore::Cells cells;
+    for (int position = 0; position < 81; ++position)
+        cells[position] = board->txtField(10 * (position / 9 + 1) + position % 9 + 1)->text();
+
+    int slot = 0;
+    if (!current) {
+        if (games.SlotOf(name) > 0) {
+            const int answer = dialogs.ShowMessage("Ein Spiel mit dem Namen \"" + name.toStdString()
+                    + "\" ist bereits gespeichert." + MsgBox::CrLf + "Möchten Sie es ersetzen?",
+                MsgBox::YesNoQuestion, SaveTitle);
+            if (answer == MsgBox::Yes)
+                games.SaveCells(name, cells);
+            return;
+        }
+        slot = games.FreeSlot();
+        if (slot == 0) {
+            dialogs.ShowMessage("Es sind bereits " + std::to_string(clsGameStore::Slots)
+                    + " Spiele gespeichert; die Liste ist voll." + MsgBox::CrLf
+                    + "Bitte löschen Sie zuerst ein gespeichertes Spiel.",
+                MsgBox::OkExclamation, SaveTitle);
+            return;
+        }
+    }
+    games.SaveCells(name, cells, slot);
+    if (!bolWhenQuitting && slot > 0)
+        AddGameEntries(slot, name);
+    if (current)
+        shadow.SaveShadow();
+}
+
+void frmResolver::LoadGame(const QString& strLocation)
+{
+    const QString name = strLocation.isEmpty() ? clsGameStore::CurrentGame : strLocation;
+    if (!clsGameStore::IsCurrentGame(name))
+        shadow.DeleteShadow();
+    const clsGameStore::Cells cells = games.LoadCells(name);
+    for (int position = 0; position < 81; ++position)
+        board->WriteQuietly(10 * (position / 9 + 1) + position % 9 + 1, cells[position]);
+}
+
+void frmResolver::DeleteGame()
+{
+    for (int position = 0; position < 81; ++position)
+        board->WriteQuietly(10 * (position / 9 + 1) + position % 9 + 1, QString());
+}
+
+void frmResolver::DeleteSavedGame(int lngIndex)
+{
+    if (!games.DeleteSavedGame(lngIndex))
+        return;
+    mnuLoadGame[0]->setVisible(true);
+    mnuDeleteGame[0]->setVisible(true);
+    for (auto [menu, entries] : { std::pair{ mnuLoad, &mnuLoadGame }, std::pair{ mnuDelete, &mnuDeleteGame } })
+        for (auto entry = entries->begin(); entry != entries->end();) {
+            if (entry.key() == 0) {
+                ++entry;
+                continue;
+            }
+            // Later: the entry may be the one whose click runs this.
+            menu->removeAction(entry.value());
+            entry.value()->deleteLater();
+            entry = entries->erase(entry);
+        }
+    RewriteRegistry();
+    LoadMenu();
+}
+
+void frmResolver::RewriteRegistry()
+{
+    games.RewriteRegistry();
+}
+
+void frmResolver::LoadMenu()
+{
+    bool anyGame = false;
+    for (int slot = 1; slot <= clsGameStore::Slots; ++slot)
+        if (const QString name = games.GameName(slot); !name.isEmpty()) {
+            AddGameEntries(slot, name);
+            anyGame = true;
+        }
+    if (anyGame) {
+        mnuLoadGame[0]->setVisible(false);
+        mnuDeleteGame[0]->setVisible(false);
+    } else {
+        mnuLoad->menuAction()->setVisible(false);
+        mnuDelete->menuAction()->setVisible(false);
+    }
+}
+
+void frmResolver::AddGameEntries(int slot, const QString& name)
+{
+    QString caption = name;
+    caption.replace(QLatin1Char('&'), QLatin1String("&&")); // a name, not a shortcut
+    QAction* load = mnuLoad->addAction(caption);
+    QAction* remove = mnuDelete->addAction(caption);
+    for (QAction* entry : { load, remove }) {
+        entry->setObjectName(entry == load ? QStringLiteral("mnuLoadGame") : QStringLiteral("mnuDeleteGame"));
+        entry->setProperty("Index", slot);
+        entry->setProperty("playerText", true); // the window translation leaves it alone
+        entry->setData(name);
+    }
+    connect(load, &QAction::triggered, this, [this, load] { LoadGame(load->data().toString()); });
+    connect(remove, &QAction::triggered, this, [this, slot] { DeleteSavedGame(slot); });
+    mnuLoadGame[slot] = load;
+    mnuDeleteGame[slot] = remove;
+}
+
+void frmResolver::ShowGameMenus(bool anyGame)
+{
+    if (!anyGame)
+        return;
+    mnuLoad->menuAction()->setVisible(true);
+    mnuDelete->menuAction()->setVisible(true);
+    mnuLoadGame[0]->setVisible(false);
+    mnuDeleteGame[0]->setVisible(false);
+}
+
+void frmResolver::bolSaveGame_Click()
+{
+    SaveGame(true, false);
+    ShowGameMenus(games.AnyListed());
+}
+
+void frmResolver::mnuPaper_Click()
+{
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep();
+        return;
+    }
+    DeleteNotes();
+    DeleteGame();
+    shadow.DeleteShadow();
+}
