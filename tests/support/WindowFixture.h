@@ -53,9 +53,10 @@ public:
         QTest::keyClick(Cell(index), key);
     }
 
-    // Writes a whole board: '1'-'9' a digit, anything else an empty cell.
-    void SetBoard(const QString& line)
+    // Writes a whole board: '1'-'9' a digit, anything else (or nothing) an empty cell.
+    void SetBoard(const QString& text)
     {
+        const QString line = text.leftJustified(81, '.');
         for (int i = 0; i < 81; ++i) {
             const QChar c = line.at(i);
             window->board->WriteQuietly(10 * (i / 9 + 1) + i % 9 + 1, c >= '1' && c <= '9' ? QString(c) : QString());

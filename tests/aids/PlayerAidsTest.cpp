@@ -1,0 +1,290 @@
+#include "BoardColors.h"
+#include "WindowFixture.h"
+#include "clsBackgroundSolution.h"
+#include "clsPlayerAids.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+const QString Puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const QString Solution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// Breaks no rule on its face, but has no solution: 9 in cell 13 where the solution has 4.
+const QString Unsolvable = "539.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+// Slow enough to be cancelled while it runs.
+const QString Hard = "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3";
+
+const std::string Correct = "Probieren Sie, bereits eingegebene Zahlen zu korrigieren.";
+}
+
+class PlayerAidsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WindowFixture> f;
+
+    frmResolver& W() { return *f->window; }
+    void VerifyFailure(const std::string& prompt)
+    {
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QCOMPARE(f->dialogs.messages.shown[0].prompt, prompt);
+        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Oouupss.."));
+        QCOMPARE(f->dialogs.messages.shown[0].buttons, 48);
+    }
+    void VerifyIdle()
+    {
+        QVERIFY(!W().state.IsCalculationInProgress);
+        QVERIFY(!W().state.bolCancelled);
+        QVERIFY(W().fmeStatus->isHidden());
+        QCOMPARE(W().cmdPanik->text(), QString("Beenden (F9)"));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        f->Start();
+    }
+    void cleanup() { f.reset(); }
+
+    void theHintFillsTheFirstEmptyCellInYellow()
+    {
+        f->SetBoard(Puzzle);
+        f->Cell(88)->setFocus();
+        W().mnuHint->trigger();
+        QCOMPARE(f->Cell(13)->text(), QString("4"));
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Hint);
+        QCOMPARE(f->Cell(14)->BackColor(), BoardColors::Normal);
+        QVERIFY(W().shadow.bolShadowActivated);
+        QVERIFY(f->Cell(88)->hasFocus());
+        VerifyIdle();
+
+        W().barSymbol_ButtonClick(5); // the toolbar's hint: the next empty cell
+        QCOMPARE(f->Cell(14)->text(), QString("6"));
+    }
+
+    void theLastHintTurnsTheBoardGreenButItsCell()
+    {
+        QString almost = Solution;
+        almost[80] = '.';
+        f->SetBoard(almost);
+        W().mnuHint->trigger();
+        QCOMPARE(f->Cell(99)->text(), QString("9"));
+        QCOMPARE(f->Cell(99)->BackColor(), BoardColors::Hint);
+        QCOMPARE(f->Cell(98)->BackColor(), BoardColors::Finished);
+    }
+
+    void aHintOnAFullBoardKeepsTheBoardAsSolution()
+    {
+        f->SetBoard(Solution);
+        W().mnuHint->trigger();
+        QVERIFY(f->dialogs.messages.shown.empty());
+        QCOMPARE(f->BoardLine(), Solution);
+        QVERIFY(W().shadow.bolShadowActivated);
+    }
+
+    void aHintNextToAWrongDigit()
+    {
+        f->SetBoard(Puzzle);
+        W().mnuCalculateNew->trigger();
+        f->dialogs.messages.shown.clear();
+        f->Type(19, "4"); // breaks no rule, but the solution has 2 there; the hint puts 4 in cell 13
+        W().mnuHint->trigger();
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Hint);
+        QCOMPARE(f->Cell(19)->BackColor(), BoardColors::Conflict);
+    }
+
+    void withTheCandidatesOnTheHintGoesToTheSameCell()
+    {
+        f->SetBoard(Puzzle);
+        W().board->mnuPossibilities_Click();
+        W().mnuHint->trigger();
+        QCOMPARE(f->Cell(13)->text(), QString("4"));
+        QCOMPARE(f->Cell(14)->Tag(), QString("POS"));
+        QCOMPARE(f->Cell(14)->text(), QString("26"));
+    }
+
+    void eachAidTellsWhenThereIsNoSolution_data()
+    {
+        QTest::addColumn<QString>("aid");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("hint") << "mnuHint"
+                              << QString::fromStdString("Leider geht das SUDOKU nicht auf. Daher kann auch kein Vorschlag gemacht werden. \r\n" + Correct);
+        QTest::newRow("check") << "mnuCheckField"
+                               << QString::fromStdString("Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, ob diese Zahl korrekt ist. \r\n" + Correct);
+        QTest::newRow("fill in") << "mnuCalculateFull" << QString::fromStdString("Leider geht das SUDOKU nicht auf. " + Correct);
+        QTest::newRow("recompute") << "mnuCalculateNew" << QString::fromStdString("Leider geht das SUDOKU nicht auf.\r\n" + Correct);
+    }
+    void eachAidTellsWhenThereIsNoSolution()
+    {
+        QFETCH(QString, aid);
+        QFETCH(QString, prompt);
+        f->SetBoard(Unsolvable);
+        f->Cell(11)->setFocus();
+        W().findChild<QAction*>(aid)->trigger();
+        VerifyFailure(prompt.toStdString());
+        QVERIFY(!W().shadow.bolShadowActivated);
+        QCOMPARE(f->BoardLine(), Unsolvable);
+        VerifyIdle();
+    }
+
+    void showWrongNeedsASolution()
+    {
+        f->SetBoard(Puzzle);
+        W().mnuShowWrong->trigger();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Aktion nicht möglich"));
+        QCOMPARE(f->dialogs.messages.shown[0].prompt,
+            std::string("Damit falsche Zahlen angezeigt werden können, muss das Spiel im Hintergrund bereits berechnet sein. "
+                        "Dies ist jetzt nicht der Fall, daher kann diese Aktion nicht ausgeführt werden!"));
+
+        W().mnuCalculateNew->trigger();
+        QCOMPARE(f->dialogs.messages.shown.back().title, std::string("Spiel neu rechnen"));
+        QCOMPARE(f->dialogs.messages.shown.back().buttons, 64);
+        QCOMPARE(f->dialogs.messages.shown.back().prompt,
+            std::string("Das Spiel wurde im Hintergrund neu gerechnet. Die Spielhilfen sind nun wieder aktiv!"));
+        f->Type(19, "4");  // wrong but breaks no rule
+        f->Type(13, "4");  // right
+        f->Cell(55)->SetBackColor(BoardColors::Hint);
+        W().mnuShowWrong->trigger();
+        QCOMPARE(f->Cell(19)->BackColor(), BoardColors::Conflict);
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Marked);
+        QCOMPARE(f->Cell(55)->BackColor(), BoardColors::Hint);
+
+        W().board->WriteQuietly(22, "5x"); // not a number
+        W().mnuShowWrong->trigger();
+        QCOMPARE(QString::fromStdString(f->dialogs.messages.shown.back().prompt),
+            QString::fromStdString("Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, welche Zahlen korrekt sind. \r\n" + Correct));
+    }
+
+    void checkingTheCurrentCell()
+    {
+        f->SetBoard(Puzzle);
+        f->Cell(13)->setFocus();
+        W().mnuCheckField->trigger(); // empty: red
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Conflict);
+        QVERIFY(W().shadow.bolShadowActivated);
+        f->Type(13, "4");
+        W().barSymbol_ButtonClick(6);
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Finished);
+        f->Type(14, "6"); // the next change recolours the board
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Normal);
+    }
+
+    void checkingIgnoresAWrongDigitInTheCurrentCell()
+    {
+        f->SetBoard(Unsolvable);
+        f->Cell(13)->setFocus();
+        W().mnuCheckField->trigger();
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Conflict);
+        QVERIFY(f->dialogs.messages.shown.empty());
+        QVERIFY(W().shadow.bolShadowActivated);
+    }
+
+    void checkingBeforeAnyFocusDoesNothing()
+    {
+        W().state.lngCurrentField = 0;
+        f->SetBoard(Puzzle);
+        W().mnuCheckField->trigger();
+        QVERIFY(!W().shadow.bolShadowActivated);
+        QVERIFY(f->dialogs.messages.shown.empty());
+        QCOMPARE(f->dialogs.beeps, 0);
+    }
+
+    void fillingInLeavesTypedDigitsAndKeepsTheSolution()
+    {
+        f->SetBoard(Puzzle);
+        f->Type(13, "4");
+        W().mnuCalculateNew->trigger();
+        f->Type(19, "4"); // typed after the solution was computed
+        W().mnuCalculateFull->trigger();
+        QString expected = Solution;
+        expected[8] = '4';
+        QCOMPARE(f->BoardLine(), expected);
+        QCOMPARE(f->Cell(14)->ForeColor(), BoardColors::Solution);
+        QVERIFY(f->Cell(19)->ForeColor() != BoardColors::Solution);
+    }
+
+    void fillingInComputesAndKeepsTheSolution()
+    {
+        f->SetBoard(Puzzle);
+        W().mnuCalculateFull->trigger();
+        QCOMPARE(f->BoardLine(), Solution);
+        f->Cell(13)->setFocus();
+        W().mnuCheckField->trigger();
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Finished);
+    }
+
+    void aFailedRecomputeDropsTheSolution()
+    {
+        f->SetBoard(Puzzle);
+        W().mnuCalculateNew->trigger();
+        f->SetBoard(Unsolvable);
+        W().mnuCalculateNew->trigger();
+        W().mnuShowWrong->trigger();
+        QCOMPARE(f->dialogs.messages.shown.back().title, std::string("Aktion nicht möglich"));
+    }
+
+    void veryFewDigitsAskFirst()
+    {
+        f->SetBoard("1234567");
+        f->dialogs.messages.answers = { MsgBox::Cancel };
+        W().mnuHint->trigger();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("SEHR LANGE BERECHNUNG!"));
+        QVERIFY(f->Cell(18)->text().isEmpty());
+        QVERIFY(!W().shadow.bolShadowActivated);
+        VerifyIdle();
+    }
+
+    void aCancelLeavesNoMessageAndNoSolution_data()
+    {
+        QTest::addColumn<QString>("aid");
+        QTest::newRow("hint") << "mnuHint";
+        QTest::newRow("check") << "mnuCheckField";
+        QTest::newRow("fill in") << "mnuCalculateFull";
+        QTest::newRow("recompute") << "mnuCalculateNew";
+    }
+    void aCancelLeavesNoMessageAndNoSolution()
+    {
+        QFETCH(QString, aid);
+        f->SetBoard(Hard);
+        f->Cell(11)->setFocus();
+        QTimer::singleShot(0, W().cmdPanik, [this] {
+            QCOMPARE(W().cmdPanik->text(), QString("Berechnung abbrechen"));
+            W().cmdPanik->click();
+        });
+        W().findChild<QAction*>(aid)->trigger();
+        QVERIFY(f->dialogs.messages.shown.empty());
+        QVERIFY(!W().shadow.bolShadowActivated);
+        QCOMPARE(f->BoardLine(), Hard);
+        QVERIFY(W().isVisible());
+        VerifyIdle();
+    }
+
+    void anotherCalculationOnlyBeeps()
+    {
+        f->SetBoard(Puzzle);
+        QTimer::singleShot(0, W().cmdPanik, [this] {
+            W().mnuHint->trigger();
+            W().mnuCheckField->trigger();
+            W().mnuShowWrong->trigger();
+            W().mnuCalculateFull->trigger();
+            W().mnuCalculateNew->trigger();
+        });
+        f->SetBoard(Hard);
+        W().mnuCalculateNew->trigger();
+        QCOMPARE(f->dialogs.beeps, 5);
+        QVERIFY(W().shadow.bolShadowActivated);
+    }
+
+    void theCandidateDisplayShowsWrongNumbersWhenACellIsStuck()
+    {
+        f->SetBoard("12345678.........9");
+        W().board->mnuPossibilities_Click();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Aktion nicht möglich"));
+    }
+};
+
+QTEST_MAIN(PlayerAidsTest)
+#include "PlayerAidsTest.moc"
