@@ -1,6 +1,7 @@
 // sudoku-bench: runs the program's own solver (and generator) on many puzzles and
 // reports the time per puzzle.
 //   sudoku-bench solve FILE [--seed N]
+//   sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]
 // With --seed the random choices repeat from run to run, so that two builds can be
 // compared on exactly the same work.
 #include "HeadlessHost.h"
@@ -8,10 +9,13 @@
 #include "PuzzleText.h"
 #include "RandomDigit.h"
 #include "TimingSummary.h"
+#include "clsGenerator.h"
 #include "clsSolver.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,7 +28,8 @@ public:
 
 int Usage()
 {
-    std::cerr << "usage: sudoku-bench solve FILE [--seed N]\n";
+    std::cerr << "usage: sudoku-bench solve FILE [--seed N]\n"
+                 "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n";
     return 2;
 }
 
@@ -73,6 +78,27 @@ int Solve(const std::string& path)
 }
 }
 
+int Generate(const std::string& grade, int count)
+{
+    const std::map<std::string, int32_t> grades{ { "leicht", clsGenerator::Easy }, { "mittel", clsGenerator::Medium },
+        { "schwer", clsGenerator::Hard } };
+    if (!grades.contains(grade) || count < 0)
+        return Usage();
+    HeadlessHost host;
+    NoQuestions messages;
+    clsSolver solver(host, messages);
+    clsGenerator generator(solver);
+    TimingSummary timing;
+    for (int n = 0; n < count; ++n) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto game = generator.NewGame(grades.at(grade));
+        timing.Add(std::chrono::steady_clock::now() - start);
+        std::cout << PuzzleLine(*game->puzzle) << ' ' << PuzzleLine(*game->solution) << "\n";
+    }
+    std::cout << "generated " << timing.Count() << ", " << timing.Describe() << "\n";
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -82,5 +108,7 @@ int main(int argc, char** argv)
     }
     if (args.size() == 2 && args[0] == "solve")
         return Solve(args[1]);
+    if (args.size() == 5 && args[0] == "generate" && args[1] == "--grade" && args[3] == "--count")
+        return Generate(args[2], std::atoi(args[4].c_str()));
     return Usage();
 }

@@ -223,6 +223,9 @@ void frmResolver::BuildMenus()
 void frmResolver::ConnectCommands()
 {
     const auto on = [this](QAction* entry, auto handler) { connect(entry, &QAction::triggered, this, handler); };
+    on(mnuEasy, [this] { GenerateNewGame(true, false, false); });
+    on(mnuMedium, [this] { GenerateNewGame(false, true, false); });
+    on(mnuHeavy, [this] { GenerateNewGame(false, false, true); });
     on(mnuPaper, [this] { mnuPaper_Click(); });
     on(bolSaveGame, [this] { bolSaveGame_Click(); });
     on(mnuClose, [this] { close(); });
@@ -232,6 +235,7 @@ void frmResolver::ConnectCommands()
     on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });
     on(mnuCalculateNew, [this] { aids->mnuCalculateNew_Click(); });
     connect(board, &clsBoard::candidatesMissing, this, [this] { aids->mnuShowWrong_Click(); });
+    ConnectNotesAndPens();
     closeWhenIdle.setInterval(20);
     connect(&closeWhenIdle, &QTimer::timeout, this, [this] {
         if (!state.IsCalculationInProgress)

@@ -99,8 +99,17 @@ public:
     void bolSaveGame_Click();
     void mnuPaper_Click();
 
-    // --- Notes ---
+    // --- New games ---
+    void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);
+
+    // --- Notes and pens ---
+    void txtField_DblClick(int index);
+    void cmdSaveNotes_Click();
     void DeleteNotes();
+    void lblBlack_Click(int n);
+    void cmdSaveVerwendung_Click();
+    // Puts the stored pen captions on the pens.
+    void LoadPenCaptions();
 
     // --- Commands of this window ---
     void barSymbol_ButtonClick(int index);
@@ -121,6 +130,7 @@ public:
     std::string TranslateText(const std::string& text) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -128,6 +138,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void ConnectCommands();
+    void ConnectNotesAndPens();
     void Load();
     // Shows the progress block and status line as the solver last set them.
     void ShowProgressState();

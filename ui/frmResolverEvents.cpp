@@ -40,8 +40,7 @@ void frmResolver::Load()
             if (!board->CheckField(int16_t(cell->Index())))
                 cell->SetBackColor(QColor(255, 0, 0));
         }
-    for (int n = 0; n <= 6; ++n)
-        lblBlack[n]->setText(store.GetSetting(QStringLiteral("Settings"), QStringLiteral("color%1").arg(n)));
+    LoadPenCaptions();
 }
 
 void frmResolver::showEvent(QShowEvent* event)

@@ -2,6 +2,73 @@
 #include "frmResolver.h"
 
 #include "clsBoard.h"
+#include "clsSettingsStore.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+const QString NotePlaceholder = QStringLiteral("Feldnotizen schreiben Sie hier");
+const QString CaptionPlaceholder = QStringLiteral("Verwendung");
+}
+
+void frmResolver::ConnectNotesAndPens()
+{
+    connect(board, &clsBoard::cellTouched, this, [this] {
+        txtVorschlag->hide();
+        cmdSaveNotes->hide();
+        cmdSaveNotes->setProperty("Tag", QString());
+    });
+    connect(board, &clsBoard::cellDoubleClicked, this, &frmResolver::txtField_DblClick);
+    connect(cmdSaveNotes, &QPushButton::clicked, this, &frmResolver::cmdSaveNotes_Click);
+    connect(txtVorschlag, &QLineEdit::returnPressed, this, &frmResolver::cmdSaveNotes_Click);
+    connect(cmdSaveVerwendung, &QPushButton::clicked, this, &frmResolver::cmdSaveVerwendung_Click);
+    connect(txtVerwendung, &QLineEdit::returnPressed, this, &frmResolver::cmdSaveVerwendung_Click);
+    txtVorschlag->installEventFilter(this);
+    txtVerwendung->installEventFilter(this);
+    for (QLabel* pen : lblBlack)
+        pen->installEventFilter(this);
+}
+
+bool frmResolver::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return QMainWindow::eventFilter(watched, event);
+    // A click into a box that shows its placeholder empties it for typing.
+    for (auto [box, placeholder] : { std::pair{ txtVorschlag, NotePlaceholder }, std::pair{ txtVerwendung, CaptionPlaceholder } })
+        if (watched == box && box->text() == module.TranslateText(placeholder))
+            box->clear();
+    for (int n = 0; n <= 6; ++n)
+        if (watched == lblBlack[n])
+            lblBlack_Click(n);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmResolver::txtField_DblClick(int index)
+{
+    const QString note = board->txtField(index)->toolTip();
+    txtVorschlag->setText(note.isEmpty() ? module.TranslateText(NotePlaceholder) : note);
+    txtVorschlag->show();
+    cmdSaveNotes->show();
+    cmdSaveNotes->setProperty("Tag", QString::number(index));
+    txtVorschlag->setFocus();
+    txtVorschlag->setCursorPosition(999);
+}
+
+void frmResolver::cmdSaveNotes_Click()
+{
+    const int index = cmdSaveNotes->property("Tag").toString().toInt();
+    clsFieldBox* cell = board->txtField(index);
+    if (!cell)
+        return;
+    cell->setFocus(); // the cell becomes the current cell; its focus handling closes the box
+    cell->setToolTip(txtVorschlag->text());
+    cmdSaveNotes->setProperty("Tag", QString());
+    txtVorschlag->hide();
+    cmdSaveNotes->hide();
+}
 
 void frmResolver::DeleteNotes()
 {
@@ -10,4 +77,31 @@ void frmResolver::DeleteNotes()
             cell->SetTag(QString());
             cell->setToolTip(QString());
         }
+}
+
+void frmResolver::lblBlack_Click(int n)
+{
+    for (QLabel* pen : lblBlack)
+        pen->setFrameShape(QFrame::NoFrame);
+    lblBlack[n]->setFrameShape(QFrame::Box);
+    state.lngPenColor = lblBlack[n]->palette().color(QPalette::Window);
+    txtVerwendung->setProperty("Tag", QString::number(n));
+    txtVerwendung->show();
+    cmdSaveVerwendung->show();
+    txtVerwendung->setText(lblBlack[n]->text().isEmpty() ? module.TranslateText(CaptionPlaceholder) : lblBlack[n]->text());
+}
+
+void frmResolver::cmdSaveVerwendung_Click()
+{
+    const int n = txtVerwendung->property("Tag").toString().toInt();
+    lblBlack[n]->setText(txtVerwendung->text());
+    txtVerwendung->hide();
+    cmdSaveVerwendung->hide();
+    store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Color%1").arg(n), txtVerwendung->text());
+}
+
+void frmResolver::LoadPenCaptions()
+{
+    for (int n = 0; n <= 6; ++n)
+        lblBlack[n]->setText(store.GetSetting(QStringLiteral("Settings"), QStringLiteral("color%1").arg(n)));
 }

@@ -1,0 +1,148 @@
+#include "CoreDoubles.h"
+#include "HeadlessHost.h"
+#include "PuzzleFiles.h"
+#include "PuzzleText.h"
+#include "RandomDigit.h"
+#include "SolutionCounter.h"
+#include "clsGenerator.h"
+#include "clsSolver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Generation {
+    HeadlessHost host;
+    ScriptedMessages messages;
+    clsSolver solver{ host, messages };
+    clsGenerator generator{ solver };
+};
+
+// Whether the puzzle's only solution is `solution`, found without the counter: with the
+// program's own search, every other digit that an empty cell could take must leave the
+// puzzle without any solution.
+bool OnlySolutionBySearch(const clsShadow& puzzle, const clsShadow& solution)
+{
+    HeadlessHost host;
+    ScriptedMessages messages;
+    clsSolver solver(host, messages);
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle.At(cell).FieldValue != 0)
+            continue;
+        for (int16_t digit = 1; digit <= 9; ++digit) {
+            if (digit == solution.At(cell).FieldValue)
+                continue;
+            auto tried = std::make_shared<clsShadow>(puzzle);
+            tried->At(cell).FieldValue = digit;
+            if (!tried->CheckField(int16_t(cell / 9 + 1), int16_t(cell % 9 + 1)))
+                continue;
+            const auto result = solver.CalculateToEnd(false, 0, true, tried);
+            if (clsSolver::IsFinished(*result))
+                return false;
+        }
+    }
+    return true;
+}
+}
+
+class GradeTest : public testing::TestWithParam<int32_t> {};
+
+TEST_P(GradeTest, EveryPuzzleHasExactlyTheGeneratedSolution)
+{
+    SeedRandomDigits(100 + GetParam());
+    Generation g;
+    for (int n = 0; n < 12; ++n) {
+        const auto game = g.generator.NewGame(GetParam());
+        ASSERT_TRUE(game);
+        const clsShadow& puzzle = *game->puzzle;
+        const clsShadow& solution = *game->solution;
+        EXPECT_EQ(puzzle.SetCount(), 81 - GetParam());
+        ASSERT_TRUE(IsValidSolutionOf(solution, puzzle)) << PuzzleLine(puzzle);
+        for (int cell = 0; cell < 81; ++cell) {
+            if (puzzle.At(cell).FieldValue != 0) {
+                ASSERT_TRUE(puzzle.CheckField(int16_t(cell / 9 + 1), int16_t(cell % 9 + 1)));
+            }
+        }
+        EXPECT_TRUE(OnlySolutionBySearch(puzzle, solution)) << PuzzleLine(puzzle);
+        EXPECT_EQ(CountSolutions(puzzle, 2), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, GradeTest, testing::Values(clsGenerator::Easy, clsGenerator::Medium, clsGenerator::Hard));
+
+TEST(Generator, APinnedSeedRepeatsTheGame)
+{
+    Generation g;
+    SeedRandomDigits(42);
+    const auto first = g.generator.NewGame(clsGenerator::Hard);
+    SeedRandomDigits(42);
+    const auto second = g.generator.NewGame(clsGenerator::Hard);
+    EXPECT_EQ(PuzzleLine(*first->puzzle), PuzzleLine(*second->puzzle));
+}
+
+TEST(Generator, SeedsPlaceAtMostEightConsistentGivens)
+{
+    SeedRandomDigits(3);
+    for (int n = 0; n < 200; ++n) {
+        const auto seed = clsGenerator::Seed();
+        EXPECT_LE(seed->SetCount(), 8);
+        for (int cell = 0; cell < 81; ++cell) {
+            const clsField& field = seed->At(cell);
+            if (field.FieldValue == 0)
+                continue;
+            EXPECT_TRUE(field.WasPreset);
+            EXPECT_TRUE(seed->CheckField(int16_t(cell / 9 + 1), int16_t(cell % 9 + 1)));
+        }
+    }
+}
+
+TEST(Generator, ASeedWithoutSolutionLosesDigitsUntilItSolves)
+{
+    Generation g;
+    auto seed = std::make_shared<clsShadow>();
+    for (int col = 1; col <= 8; ++col)
+        seed->Cell(1, col).FieldValue = int16_t(col);
+    seed->Cell(5, 9).FieldValue = 9; // cell (1, 9) can take no digit
+    const auto solved = g.generator.SolveSeed(seed);
+    ASSERT_TRUE(solved);
+    EXPECT_TRUE(clsSolver::IsFinished(*solved));
+}
+
+TEST(Generator, ACancelEndsTheGeneration)
+{
+    struct CancellingHost : HeadlessHost {
+        void DoEvents() override { bolCancelled = true; }
+    } host;
+    ScriptedMessages messages;
+    clsSolver solver(host, messages);
+    EXPECT_FALSE(clsGenerator(solver).NewGame(clsGenerator::Hard));
+}
+
+TEST(SolutionCounter, CountsUpToTheLimit)
+{
+    const std::string solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    EXPECT_EQ(CountSolutions(*ParsePuzzle(solved), 2), 1);
+    EXPECT_EQ(CountSolutions(clsShadow(), 2), 2);
+    EXPECT_EQ(CountSolutions(clsShadow(), 5), 5);
+
+    // Four cells a b / b a in two rows of one band and two columns of different stacks:
+    // emptied, the two digits can be swapped, so the rest has exactly two solutions.
+    std::string twoWays;
+    for (int r1 = 0; r1 < 9 && twoWays.empty(); ++r1)
+        for (int r2 = r1 + 1; r2 < r1 / 3 * 3 + 3 && twoWays.empty(); ++r2)
+            for (int c1 = 0; c1 < 9 && twoWays.empty(); ++c1)
+                for (int c2 = (c1 / 3 + 1) * 3; c2 < 9 && twoWays.empty(); ++c2)
+                    if (solved[9 * r1 + c1] == solved[9 * r2 + c2] && solved[9 * r1 + c2] == solved[9 * r2 + c1]) {
+                        twoWays = solved;
+                        for (int cell : { 9 * r1 + c1, 9 * r1 + c2, 9 * r2 + c1, 9 * r2 + c2 })
+                            twoWays[cell] = '.';
+                    }
+    ASSERT_FALSE(twoWays.empty());
+    EXPECT_EQ(CountSolutions(*ParsePuzzle(twoWays), 3), 2);
+
+    std::string broken = solved;
+    broken[1] = '5'; // a second 5 in row 1
+    EXPECT_EQ(CountSolutions(*ParsePuzzle(broken), 2), 0);
+
+    for (const std::string& line : ReadPuzzles("forum-hardest-1106.txt", 20))
+        EXPECT_EQ(CountSolutions(*ParsePuzzle(line), 2), 1) << line;
+}
