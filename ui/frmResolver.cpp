@@ -229,6 +229,10 @@ void frmResolver::ConnectCommands()
     on(mnuPaper, [this] { mnuPaper_Click(); });
     on(bolSaveGame, [this] { bolSaveGame_Click(); });
     on(mnuClose, [this] { close(); });
+    on(mnuPrint, [this] { mnuPrint_Click(); });
+    on(mnuInfo, [this] { mnuInfo_Click(); });
+    on(mnuShowHelp, [this] { mnuShowHelp_Click(); });
+    on(mnuLanguage, [this] { mnuLanguage_Click(); });
     on(mnuHint, [this] { aids->mnuHint_Click(); });
     on(mnuCalculateFull, [this] { aids->mnuCalculateFull_Click(); });
     on(mnuCheckField, [this] { aids->mnuCheckField_Click(); });

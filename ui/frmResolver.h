@@ -25,6 +25,8 @@ class QPushButton;
 class DialogService;
 class clsBoard;
 class clsPlayerAids;
+class clsPrintSheet;
+class frmAbout;
 class clsSettingsStore;
 class clsSymbolBar;
 
@@ -111,6 +113,15 @@ public:
     // Puts the stored pen captions on the pens.
     void LoadPenCaptions();
 
+    // --- Printing ---
+    void mnuPrint_Click();
+
+    // --- About box, help and language ---
+    void mnuInfo_Click();
+    void mnuShowHelp_Click();
+    void mnuLanguage_Click();
+    frmAbout* about = nullptr; // loaded while shown, or hidden by its translation entry
+
     // --- Commands of this window ---
     void barSymbol_ButtonClick(int index);
     void barSymbol_MouseDown(int twipsX);
@@ -143,6 +154,8 @@ private:
     // Shows the progress block and status line as the solver last set them.
     void ShowProgressState();
     void AddGameEntries(int slot, const QString& name);
+    void PrintAtOnce(const clsPrintSheet& sheet);
+    void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
 
     clsSettingsStore& store;

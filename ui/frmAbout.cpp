@@ -1,0 +1,141 @@
+#include "frmAbout.h"
+
+#include "DialogService.h"
+#include "Twips.h"
+#include "modMain.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+QLabel* Label(QWidget* parent, const char* name, const QRect& place, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QFrame* Line(QWidget* parent, int left, int top, int right, const QColor& color, int width)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(Twips(left), Twips(top), Twips(right - left), width);
+    QPalette colors = line->palette();
+    colors.setColor(QPalette::Window, color);
+    line->setPalette(colors);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+const char* const Description =
+    "Der Zentrow Sudoku Resolver wurde von Zentrow entwickelt, um Rätselfreunden beim Lösen von Sudokus aus der "
+    "Zeitung zur Seite zu stehen.\n\"Wer knobelt, bleibt jung.\"\nwww.zentrow.example";
+const char* const OtherPrograms =
+    "Zentrow Kalender: Termine und Geburtstage im Blick\n"
+    "Zentrow Notizblock: schnelle Notizen auf dem Bildschirm\n"
+    "Zentrow Vokabeltrainer: Wörter lernen mit Karteikarten\n"
+    "Zentrow Haushaltsbuch: Einnahmen und Ausgaben übersichtlich";
+}
+
+frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      module(module), mainWindow(mainWindow), dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Zentrow Sudoku Resolver"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zentrow.svg")));
+    setFixedSize(Twips(7425), Twips(5010));
+    setModal(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    // Created from the last of the design's list to the first: earlier ones lie above.
+    fmeOtherSoftware = new QFrame(this);
+    fmeOtherSoftware->setObjectName(QStringLiteral("fmeOtherSoftware"));
+    fmeOtherSoftware->setGeometry(TwipsRect(1785, 1230, 4590, 2190));
+    fmeOtherSoftware->setAutoFillBackground(true);
+    Label1 = Label(fmeOtherSoftware, "Label1", TwipsRect(180, 225, 3960, 420),
+        QStringLiteral("Weitere clevere Programme (Freeware oder Shareware) von Zentrow:"));
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label2 = Label(fmeOtherSoftware, "Label2", TwipsRect(210, 780, 4200, 1335), QString::fromUtf8(OtherPrograms));
+    fmeOtherSoftware->hide();
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(TwipsRect(5175, 3645, 1260, 765));
+    cmdOK->setDefault(true); // Enter; Escape rejects the dialog, which closes it the same way
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    lblDisclaimer = Label(this, "lblDisclaimer", TwipsRect(1035, 3645, 3705, 825), QStringLiteral(" "));
+    Line(this, 870, 3465, 6434, QColor(128, 128, 128), 1);
+    Line(this, 885, 3480, 6434, Qt::white, 2);
+    lblDescription = Label(this, "lblDescription", TwipsRect(1830, 2055, 4515, 1380), QString::fromUtf8(Description));
+    lblVersion = Label(this, "lblVersion", TwipsRect(1830, 1710, 3885, 225),
+        QStringLiteral("Version %1.%2").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR));
+    lblTitle = Label(this, "lblTitle", TwipsRect(1830, 1260, 4545, 480), QStringLiteral("Zentrow Sudoku Resolver"));
+    QFont title(QStringLiteral("Arial"));
+    title.setPointSizeF(18);
+    title.setBold(true);
+    lblTitle->setFont(title);
+    picIcon = Label(this, "picIcon", TwipsRect(1020, 1260, 540, 555));
+    picIcon->setPixmap(QIcon(QStringLiteral(":/icons/zentrow.svg")).pixmap(picIcon->size()));
+    picIcon->setToolTip(QStringLiteral("Symbol: für den Zentrow Sudoku Resolver gezeichnet"));
+    picIcon->setMouseTracking(true);
+    picIcon->installEventFilter(this);
+    Picture1 = Label(this, "Picture1", TwipsRect(120, 180, 7155, 915));
+    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/banner.svg")).pixmap(Picture1->size()));
+
+    move(mainWindow->x() - Twips(135), mainWindow->y() + Twips(555));
+    if (module.strLanguageCode != QLatin1String("SG") && module.bolTranslationLoaded)
+        module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* event)
+{
+    fmeOtherSoftware->hide();
+    QDialog::mouseMoveEvent(event);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picIcon && event->type() == QEvent::MouseMove)
+        fmeOtherSoftware->show();
+    if (watched == picIcon && event->type() == QEvent::MouseButtonRelease)
+        picIcon_Click();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::picIcon_Click()
+{
+    setProperty("hiddenByEntry", true); // the box stays loaded for the next "Info"
+    if (!module.bolTranslationLoaded) {
+        hide();
+        if (!module.LoadTranslation()) {
+            if (dialogs.ShowMessage("Create new Translation Inventory?", MsgBox::YesNoQuestion, "New Iventory") == MsgBox::No)
+                return;
+            module.objTranslation = std::make_unique<clsTranslation>();
+            module.objTranslation->NewInventory();
+            module.objTranslation->Inventory().AddFormToInventory(this);
+            module.objTranslation->Inventory().AddFormToInventory(mainWindow);
+        }
+    }
+    module.objTranslation->Inventory().Translation().EditTranslation(mainWindow);
+    hide();
+    try {
+        module.objTranslation->SaveInventory(module.strInventoryPath);
+    } catch (const std::exception& error) {
+        dialogs.ShowMessage("Die Übersetzung konnte nicht gespeichert werden (" + std::string(error.what()) + ").",
+            MsgBox::OkExclamation, "Zentrow Sudoku");
+    }
+}
