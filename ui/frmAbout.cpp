@@ -109,8 +109,10 @@ void frmAbout::mouseMoveEvent(QMouseEvent* event)
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == picIcon && event->type() == QEvent::MouseMove)
+    if (watched == picIcon && event->type() == QEvent::MouseMove) {
         fmeOtherSoftware->show();
+        return true; // not on to the box's own surface, which would hide the frame again
+    }
     if (watched == picIcon && event->type() == QEvent::MouseButtonRelease)
         picIcon_Click();
     return QDialog::eventFilter(watched, event);
