@@ -3,11 +3,16 @@
 #include "MessageService.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <exception>
 
 QString modMain::DefaultInventoryPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/ZentrowSudokuTranslation.xml");
+    // Beside the program; an installed program keeps it with its other data files.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString beside = folder + QStringLiteral("/ZentrowSudokuTranslation.xml");
+    const QString installed = folder + QStringLiteral("/../share/zentrow-sudoku/ZentrowSudokuTranslation.xml");
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : QFileInfo(installed).canonicalFilePath();
 }
 
 modMain::modMain(MessageService& messages, const QString& inventoryPath) : strInventoryPath(inventoryPath), messages(messages) {}

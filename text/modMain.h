@@ -11,7 +11,7 @@ class MessageService;
 
 class modMain {
 public:
-    // The inventory file beside the program.
+    // The inventory file beside the program (or, once installed, in its data folder).
     static QString DefaultInventoryPath();
 
     explicit modMain(MessageService& messages, const QString& inventoryPath = DefaultInventoryPath());

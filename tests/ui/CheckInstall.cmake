@@ -1,0 +1,21 @@
+# Installs the build into a scratch prefix and checks that the program, its
+# translation inventory, the menu entry and the icon land where a desktop finds them.
+set(prefix "${BUILD}/install-check")
+file(REMOVE_RECURSE "${prefix}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}" RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(file bin/zentrow-sudoku share/zentrow-sudoku/ZentrowSudokuTranslation.xml
+             share/applications/zentrow-sudoku.desktop share/icons/hicolor/scalable/apps/zentrow-sudoku.svg)
+  if(NOT EXISTS "${prefix}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+file(STRINGS "${prefix}/share/applications/zentrow-sudoku.desktop" entry)
+foreach(line "Exec=zentrow-sudoku" "Icon=zentrow-sudoku" "Type=Application")
+  if(NOT "${line}" IN_LIST entry)
+    message(FATAL_ERROR "the menu entry lacks ${line}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${prefix}")
