@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that the program, its
 # translation inventory, the menu entry and the icon land where a desktop finds them.
 set(prefix "${BUILD}/install-check")
