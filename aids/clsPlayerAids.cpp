@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -64,34 +65,38 @@ std::shared_ptr<clsShadow> clsPlayerAids::GetSolution(int32_t lngUnpresetField, 
     return state.bolCancelled ? nullptr : solution;
 }
 
-void clsPlayerAids::KeepIfComputed(const std::shared_ptr<clsShadow>& solution, bool computed)
+bool clsPlayerAids::BeginWithoutCandidates()
 {
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep();
+        return false;
+    }
+    board.DelPos();
+    return Begin();
+}
+
+void clsPlayerAids::WorkOnSolution(int32_t lngUnpresetField, const std::string& failure,
+    const std::function<void(const std::shared_ptr<clsShadow>&)>& work)
+{
+    bool computed = false;
+    const auto solution = GetSolution(lngUnpresetField, computed);
+    if (!solution)
+        return;
+    if (!clsSolver::IsFinished(*solution)) {
+        dialogs.ShowMessage(failure, MsgBox::OkExclamation, OopsTitle);
+        return;
+    }
+    work(solution);
     if (computed)
         shadow.Install(solution);
 }
 
-void clsPlayerAids::Failure(const char* prompt)
-{
-    dialogs.ShowMessage(prompt, MsgBox::OkExclamation, OopsTitle);
-}
-
 void clsPlayerAids::mnuHint_Click()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (!BeginWithoutCandidates())
         return;
-    }
-    board.DelPos();
-    Begin();
-    bool computed = false;
-    if (const auto solution = GetSolution(0, computed)) {
-        if (!clsSolver::IsFinished(*solution)) {
-            Failure(("Leider geht das SUDOKU nicht auf. Daher kann auch kein Vorschlag gemacht werden. " + CrLf + Correct).c_str());
-        } else {
-            GetHint(*solution);
-            KeepIfComputed(solution, computed);
-        }
-    }
+    WorkOnSolution(0, "Leider geht das SUDOKU nicht auf. Daher kann auch kein Vorschlag gemacht werden. " + CrLf + Correct,
+        [this](const std::shared_ptr<clsShadow>& solution) { GetHint(*solution); });
     End();
     board.ShowPossibilities();
 }
@@ -118,19 +123,14 @@ void clsPlayerAids::mnuCheckField_Click()
     if (state.lngCurrentField == 0 || !Begin())
         return;
     const int32_t current = state.lngCurrentField;
-    bool computed = false;
-    if (const auto solution = GetSolution(current, computed)) {
-        if (!clsSolver::IsFinished(*solution)) {
-            Failure(("Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, ob diese Zahl korrekt ist. "
-                + CrLf + Correct).c_str());
-        } else {
+    WorkOnSolution(current,
+        "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, ob diese Zahl korrekt ist. " + CrLf + Correct,
+        [this, current](const std::shared_ptr<clsShadow>& solution) {
             clsFieldBox* cell = board.txtField(current);
             const double typed = NumericReading(cell->text().toStdString());
             const bool right = typed == solution->Cell(current / 10, current % 10).FieldValue;
             cell->SetBackColor(right ? BoardColors::Finished : BoardColors::Conflict);
-            KeepIfComputed(solution, computed);
-        }
-    }
+        });
     End();
 }
 
@@ -145,7 +145,7 @@ void clsPlayerAids::mnuShowWrong_Click()
                             "Dies ist jetzt nicht der Fall, daher kann diese Aktion nicht ausgeführt werden!",
             MsgBox::OkExclamation, "Aktion nicht möglich");
     } else if (!clsSolver::IsFinished(*shadow.ShadowGame)) {
-        Failure(failure.c_str());
+        dialogs.ShowMessage(failure, MsgBox::OkExclamation, OopsTitle);
     } else {
         for (int row = 1; row <= 9; ++row)
             for (int col = 1; col <= 9; ++col) {
@@ -154,7 +154,7 @@ void clsPlayerAids::mnuShowWrong_Click()
                     continue;
                 const std::optional<int> value = StrictNumber(cell->text());
                 if (!value) {
-                    Failure(failure.c_str());
+                    dialogs.ShowMessage(failure, MsgBox::OkExclamation, OopsTitle);
                     End();
                     return;
                 }
@@ -167,22 +167,11 @@ void clsPlayerAids::mnuShowWrong_Click()
 
 void clsPlayerAids::mnuCalculateFull_Click()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (!BeginWithoutCandidates())
         return;
-    }
-    board.DelPos();
-    Begin();
-    bool computed = false;
-    if (auto solution = GetSolution(0, computed)) {
-        if (!clsSolver::IsFinished(*solution)) {
-            Failure(("Leider geht das SUDOKU nicht auf. " + Correct).c_str());
-        } else {
-            auto written = solution; // the board releases the reference it is handed
-            board.WriteValuesToForm(written, false);
-            KeepIfComputed(solution, computed);
-        }
-    }
+    WorkOnSolution(0, "Leider geht das SUDOKU nicht auf. " + Correct, [this](std::shared_ptr<clsShadow> solution) {
+        board.WriteValuesToForm(solution, false); // releases this reference only
+    });
     End();
 }
 
@@ -198,7 +187,7 @@ void clsPlayerAids::mnuCalculateNew_Click()
             dialogs.ShowMessage("Das Spiel wurde im Hintergrund neu gerechnet. Die Spielhilfen sind nun wieder aktiv!",
                 MsgBox::OkInformation, "Spiel neu rechnen");
         } else {
-            Failure(("Leider geht das SUDOKU nicht auf." + CrLf + Correct).c_str());
+            dialogs.ShowMessage("Leider geht das SUDOKU nicht auf." + CrLf + Correct, MsgBox::OkExclamation, OopsTitle);
         }
     }
     End();

@@ -3,7 +3,9 @@
 // marking wrong numbers, filling in the solution and computing it anew. Each works
 // against the background solution, computing it first when there is none.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 class DialogService;
 class clsBackgroundSolution;
@@ -30,12 +32,15 @@ private:
     // The common frame: false (after a beep) while another calculation runs.
     bool Begin();
     void End();
+    // The same for the commands that first take the candidate display off the board.
+    bool BeginWithoutCandidates();
     // The background solution, or one computed from the board; null after a cancel or
     // a declined question. `computed` tells whether it still has to be kept.
     std::shared_ptr<clsShadow> GetSolution(int32_t lngUnpresetField, bool& computed);
-    // Keeps a solution computed by this command as the background solution.
-    void KeepIfComputed(const std::shared_ptr<clsShadow>& solution, bool computed);
-    void Failure(const char* prompt);
+    // Gets the solution; shows the failure when it is not complete, otherwise does the
+    // work and keeps a solution computed here as the background solution.
+    void WorkOnSolution(int32_t lngUnpresetField, const std::string& failure,
+        const std::function<void(const std::shared_ptr<clsShadow>&)>& work);
 
     clsBoard& board;
     clsWindowState& state;

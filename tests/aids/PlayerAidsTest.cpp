@@ -1,5 +1,5 @@
 #include "BoardColors.h"
-#include "WindowFixture.h"
+#include "WindowTestCase.h"
 #include "clsBackgroundSolution.h"
 #include "clsPlayerAids.h"
 
@@ -18,11 +18,9 @@ const QString Hard = "........8..3...4...9..2..6.....79.......612...6.5.2.7...8.
 const std::string Correct = "Probieren Sie, bereits eingegebene Zahlen zu korrigieren.";
 }
 
-class PlayerAidsTest : public QObject {
+class PlayerAidsTest : public WindowTestCase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
-    frmResolver& W() { return *f->window; }
     void VerifyFailure(const std::string& prompt)
     {
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
@@ -39,12 +37,6 @@ class PlayerAidsTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        f->Start();
-    }
-    void cleanup() { f.reset(); }
 
     void theHintFillsTheFirstEmptyCellInYellow()
     {

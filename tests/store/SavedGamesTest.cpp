@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTestCase.h"
 #include "clsPlayerAids.h"
 
 #include <QAction>
@@ -19,9 +19,8 @@ QStringList VisibleEntries(QMenu* menu)
 }
 }
 
-class SavedGamesTest : public QObject {
+class SavedGamesTest : public WindowTestCase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
     void SaveAs(const QString& name)
     {
@@ -46,12 +45,6 @@ class SavedGamesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        f->Start();
-    }
-    void cleanup() { f.reset(); }
 
     void aFirstStartHasNoGameMenus()
     {

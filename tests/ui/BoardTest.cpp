@@ -1,5 +1,5 @@
 #include "BoardColors.h"
-#include "WindowFixture.h"
+#include "WindowTestCase.h"
 #include "clsShadow.h"
 
 #include <QAction>
@@ -25,17 +25,10 @@ bool InRowOrSquareOf(int index, int of)
 }
 }
 
-class BoardTest : public QObject {
+class BoardTest : public WindowTestCase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        f->Start();
-    }
-    void cleanup() { f.reset(); }
 
     void startsEmptyWithTheFocusInTheFirstCell()
     {

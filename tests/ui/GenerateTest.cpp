@@ -1,6 +1,6 @@
 #include "BoardColors.h"
 #include "RandomDigit.h"
-#include "WindowFixture.h"
+#include "WindowTestCase.h"
 #include "clsBackgroundSolution.h"
 #include "clsShadow.h"
 
@@ -9,11 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-class GenerateTest : public QObject {
+class GenerateTest : public WindowTestCase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
-    frmResolver& W() { return *f->window; }
     int Digits() const { return 81 - int(f->BoardLine().count('.')); }
     // Clicks the cancel button as soon as a solve shows it.
     void CancelTheNextSolve()
@@ -33,10 +31,8 @@ private slots:
     void init()
     {
         SeedRandomDigits(2024);
-        f = std::make_unique<WindowFixture>();
-        f->Start();
+        WindowTestCase::init();
     }
-    void cleanup() { f.reset(); }
 
     void theFirstUseMessageComesOnce()
     {

@@ -1,13 +1,11 @@
-#include "WindowFixture.h"
+#include "WindowTestCase.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-class NotesAndPensTest : public QObject {
+class NotesAndPensTest : public WindowTestCase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
-    frmResolver& W() { return *f->window; }
 
     void DoubleClick(int index)
     {
@@ -16,12 +14,6 @@ class NotesAndPensTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        f->Start();
-    }
-    void cleanup() { f.reset(); }
 
     void enterStoresTheNoteOnTheCell()
     {

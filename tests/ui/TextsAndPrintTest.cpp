@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTestCase.h"
 #include "WindowTexts.h"
 #include "clsSymbolBar.h"
 #include "frmAbout.h"
@@ -20,11 +20,9 @@ const std::string MissingTranslation = "Translation not found. Please install th
                                        "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.";
 }
 
-class TextsAndPrintTest : public QObject {
+class TextsAndPrintTest : public WindowTestCase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
     QTemporaryDir home;
-    frmResolver& W() { return *f->window; }
 
     static void MoveMouse(QWidget* over, QPoint at)
     {
@@ -49,12 +47,6 @@ private slots:
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     }
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        f->Start();
-    }
-    void cleanup() { f.reset(); }
 
     void theHelpComesInTwoBoxes()
     {

@@ -1,5 +1,5 @@
 #include "Twips.h"
-#include "WindowFixture.h"
+#include "WindowTestCase.h"
 #include "clsSymbolBar.h"
 
 #include <QGroupBox>
@@ -9,17 +9,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestCase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        f->Start();
-    }
-    void cleanup() { f.reset(); }
 
     void everyControlFitsWhereItsDesignPutsIt()
     {
