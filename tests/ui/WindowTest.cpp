@@ -2,6 +2,8 @@
 #include "WindowTestCase.h"
 #include "clsSymbolBar.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -113,6 +115,25 @@ private slots:
         QCOMPARE(f->dialogs.beeps, 0);
         QVERIFY(f->dialogs.messages.shown.empty());
         QVERIFY(f->window->isVisible());
+    }
+
+    void aDamagedStoreIsToldOnceAtStart()
+    {
+        f->CloseAndReopenStore();
+        f->store.reset();
+        QFile file(f->storePath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        f->store = std::make_unique<clsSettingsStore>(f->storePath);
+        f->Start();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QVERIFY(f->dialogs.Prompts()[0].contains("konnten nicht gelesen werden"));
+        QVERIFY(f->dialogs.Prompts()[0].contains(QFileInfo(f->storePath).fileName() + ".damaged-"));
+        QVERIFY(f->Cell(11)->text().isEmpty());
+        f->CloseAndReopenStore(); // the next run finds a sound file
+        f->Start();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
     }
 
     void theQuitButtonClosesWhenNothingRuns()
