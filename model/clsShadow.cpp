@@ -8,17 +8,23 @@
 #include <fstream>
 #include <stdexcept>
 
-clsRow clsShadow::Rows(int RowIndex)
+namespace {
+int RowStart(int RowIndex)
 {
     if (RowIndex < 1 || RowIndex > 9)
         throw std::out_of_range("row index " + std::to_string(RowIndex) + " outside 1 to 9");
-    return clsRow(&fields_[9 * (RowIndex - 1)]);
+    return 9 * (RowIndex - 1);
+}
 }
 
-const clsRow clsShadow::Rows(int RowIndex) const
+clsRow clsShadow::Rows(int RowIndex)
 {
-    // The row's non-const access is out of reach: a const clsRow only hands out const cells.
-    return const_cast<clsShadow&>(*this).Rows(RowIndex);
+    return clsRow(&fields_[RowStart(RowIndex)]);
+}
+
+clsConstRow clsShadow::Rows(int RowIndex) const
+{
+    return clsConstRow(&fields_[RowStart(RowIndex)]);
 }
 
 int32_t clsShadow::SetCount() const

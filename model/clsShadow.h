@@ -21,7 +21,7 @@ class clsShadow {
 public:
     // The row 1..9; any other index throws std::out_of_range.
     clsRow Rows(int RowIndex);
-    const clsRow Rows(int RowIndex) const;
+    clsConstRow Rows(int RowIndex) const;
 
     // Where the backtracking search tried a digit in this grid: 0 when it never did,
     // 10 when it found no cell to try.

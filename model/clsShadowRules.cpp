@@ -14,7 +14,7 @@ int SquareStart(int index)
 
 bool clsShadow::CheckHorizontal(int16_t intRow, int16_t intCol) const
 {
-    const clsRow& row = Rows(intRow);
+    const clsConstRow row = Rows(intRow);
     const int16_t value = row.Fields(intCol)->FieldValue;
     int count = 0;
     for (int col = 1; col <= 9; ++col)

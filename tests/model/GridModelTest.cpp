@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace {
 void Fill(clsShadow& grid, int count)
@@ -43,6 +45,10 @@ TEST(GridModel, IndexesOutsideTheGridAreErrors)
     const clsShadow& constant = grid;
     EXPECT_EQ(constant.Rows(9).Fields(9), &constant.Cell(9, 9));
 }
+
+// A const grid hands out const cells only, also through a copy of one of its rows.
+static_assert(std::is_same_v<decltype(std::declval<const clsShadow&>().Rows(1).Fields(1)), const clsField*>);
+static_assert(std::is_same_v<decltype(std::declval<clsShadow&>().Rows(1).Fields(1)), clsField*>);
 
 TEST(GridModel, RowsAndFieldsAddressTheSameCells)
 {
