@@ -18,11 +18,7 @@ QColor clsFieldBox::BackColor() const
 
 void clsFieldBox::SetBackColor(const QColor& color)
 {
-    if (BackColor() == color)
-        return;
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
-    setPalette(colors);
+    SetColor(QPalette::Base, color);
 }
 
 QColor clsFieldBox::ForeColor() const
@@ -32,10 +28,15 @@ QColor clsFieldBox::ForeColor() const
 
 void clsFieldBox::SetForeColor(const QColor& color)
 {
-    if (ForeColor() == color)
-        return;
+    SetColor(QPalette::Text, color);
+}
+
+void clsFieldBox::SetColor(QPalette::ColorRole role, const QColor& color)
+{
+    if (palette().color(role) == color)
+        return; // the board repaints all 81 cells at every change
     QPalette colors = palette();
-    colors.setColor(QPalette::Text, color);
+    colors.setColor(role, color);
     setPalette(colors);
 }
 

@@ -24,6 +24,8 @@ public:
     void UseCandidateFont(); // Arial 7
 
 private:
+    void SetColor(QPalette::ColorRole role, const QColor& color);
+
     int intIndex;
     QString strTag;
 };
