@@ -1,4 +1,5 @@
 // Start-up and closing, the toolbar, the quit/cancel button, and the solver's host.
+#include "BoardColors.h"
 #include "DialogService.h"
 #include "Twips.h"
 #include "clsBoard.h"
@@ -38,7 +39,7 @@ void frmResolver::Load()
                 setTabOrder(previous, cell);
             previous = cell;
             if (!board->CheckField(int16_t(cell->Index())))
-                cell->SetBackColor(QColor(255, 0, 0));
+                cell->SetBackColor(BoardColors::Conflict);
         }
     LoadPenCaptions();
 }
