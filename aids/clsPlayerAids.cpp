@@ -144,25 +144,25 @@ void clsPlayerAids::mnuShowWrong_Click()
         dialogs.ShowMessage("Damit falsche Zahlen angezeigt werden können, muss das Spiel im Hintergrund bereits berechnet sein. "
                             "Dies ist jetzt nicht der Fall, daher kann diese Aktion nicht ausgeführt werden!",
             MsgBox::OkExclamation, "Aktion nicht möglich");
-    } else if (!clsSolver::IsFinished(*shadow.ShadowGame)) {
+    } else if (!clsSolver::IsFinished(*shadow.ShadowGame) || !MarkWrongNumbers(*shadow.ShadowGame)) {
         dialogs.ShowMessage(failure, MsgBox::OkExclamation, OopsTitle);
-    } else {
-        for (int row = 1; row <= 9; ++row)
-            for (int col = 1; col <= 9; ++col) {
-                clsFieldBox* cell = board.txtField(10 * row + col);
-                if (cell->text().isEmpty() || cell->ShowsCandidates())
-                    continue;
-                const std::optional<int> value = StrictNumber(cell->text());
-                if (!value) {
-                    dialogs.ShowMessage(failure, MsgBox::OkExclamation, OopsTitle);
-                    End();
-                    return;
-                }
-                if (*value != shadow.ShadowGame->Cell(row, col).FieldValue)
-                    cell->SetBackColor(BoardColors::Conflict);
-            }
     }
     End();
+}
+
+bool clsPlayerAids::MarkWrongNumbers(const clsShadow& solution)
+{
+    for (int position = 0; position < 81; ++position) {
+        clsFieldBox* cell = board.Cells()[position];
+        if (cell->text().isEmpty() || cell->ShowsCandidates())
+            continue;
+        const std::optional<int> value = StrictNumber(cell->text());
+        if (!value)
+            return false; // the cells marked so far stay red
+        if (*value != solution.At(position).FieldValue)
+            cell->SetBackColor(BoardColors::Conflict);
+    }
+    return true;
 }
 
 void clsPlayerAids::mnuCalculateFull_Click()

@@ -39,6 +39,9 @@ private:
     std::shared_ptr<clsShadow> GetSolution(int32_t lngUnpresetField, bool& computed);
     // Gets the solution; shows the failure when it is not complete, otherwise does the
     // work and keeps a solution computed here as the background solution.
+    // Colours every number that differs from the solution; false at the first text
+    // that is not a number.
+    bool MarkWrongNumbers(const clsShadow& solution);
     void WorkOnSolution(int32_t lngUnpresetField, const std::string& failure,
         const std::function<void(const std::shared_ptr<clsShadow>&)>& work);
 

@@ -92,6 +92,7 @@ clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs
             cell->installEventFilter(this);
             connect(cell, &QLineEdit::textChanged, this, [this, index] { Change(index); });
             cells[index] = cell;
+            ordered[9 * (row - 1) + col - 1] = cell;
         }
 }
 
@@ -145,11 +146,10 @@ void clsBoard::Change(int index)
 
     const std::array<bool, 100> passes = CheckAllFields();
     bool anyFailed = false;
-    for (int i = 11; i <= 99; ++i)
-        if (clsFieldBox* each = txtField(i)) {
-            each->SetBackColor(passes[i] ? BoardColors::Normal : BoardColors::Conflict);
-            anyFailed |= !passes[i];
-        }
+    for (clsFieldBox* each : ordered) {
+        each->SetBackColor(passes[each->Index()] ? BoardColors::Normal : BoardColors::Conflict);
+        anyFailed |= !passes[each->Index()];
+    }
     if (mnuMark->isChecked())
         cell->SetBackColor(BoardColors::Marked);
     if (!cell->ShowsCandidates())

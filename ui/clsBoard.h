@@ -25,6 +25,8 @@ public:
 
     // The cell with index 11..99 (no multiple of ten); nullptr for any other index.
     clsFieldBox* txtField(int index) const;
+    // All 81 cells in reading order: cell 11 first, cell 99 last.
+    const std::array<clsFieldBox*, 81>& Cells() const { return ordered; }
 
     // The two check items that the board follows: "Anzeige Möglichkeiten" (off at
     // start) and "Eingaben markieren" (on at start).
@@ -75,5 +77,6 @@ private:
 
     clsWindowState& state;
     DialogService& dialogs;
-    std::array<clsFieldBox*, 100> cells{};
+    std::array<clsFieldBox*, 100> cells{};   // by cell index
+    std::array<clsFieldBox*, 81> ordered{};  // the same cells in reading order
 };

@@ -95,10 +95,9 @@ std::array<bool, 100> clsBoard::CheckAllFields() const
 
 void clsBoard::CheckFinished()
 {
-    for (int index = 11; index <= 99; ++index)
-        if (clsFieldBox* cell = txtField(index); cell && (cell->text().isEmpty() || cell->ShowsCandidates()))
+    for (const clsFieldBox* cell : Cells())
+        if (cell->text().isEmpty() || cell->ShowsCandidates())
             return;
-    for (int index = 11; index <= 99; ++index)
-        if (clsFieldBox* cell = txtField(index))
-            cell->SetBackColor(BoardColors::Finished);
+    for (clsFieldBox* cell : Cells())
+        cell->SetBackColor(BoardColors::Finished);
 }

@@ -31,11 +31,10 @@ void clsBoard::SwitchMode(int16_t intIndex, bool bolUndo, bool bolDo)
 
 void clsBoard::ClearForm()
 {
-    for (int index = 11; index <= 99; ++index)
-        if (clsFieldBox* cell = txtField(index)) {
-            WriteQuietly(index, QString());
-            cell->SetBackColor(BoardColors::Normal);
-        }
+    for (clsFieldBox* cell : Cells()) {
+        WriteQuietly(cell->Index(), QString());
+        cell->SetBackColor(BoardColors::Normal);
+    }
 }
 
 void clsBoard::WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont)
@@ -69,8 +68,8 @@ void clsBoard::ShowPossibilities()
                 SwitchMode(int16_t(cell->Index()), false, true);
             WriteQuietly(cell->Index(), QString::fromStdString(grid.Cell(row, col).PossibilitiesAsString()));
         }
-    for (int index = 11; index <= 99; ++index)
-        if (clsFieldBox* cell = txtField(index); cell && cell->text().isEmpty()) {
+    for (const clsFieldBox* cell : Cells())
+        if (cell->text().isEmpty()) {
             emit candidatesMissing();
             return;
         }
@@ -78,9 +77,9 @@ void clsBoard::ShowPossibilities()
 
 void clsBoard::DelPos()
 {
-    for (int index = 11; index <= 99; ++index)
-        if (clsFieldBox* cell = txtField(index); cell && cell->ShowsCandidates())
-            SwitchMode(int16_t(index), true, false);
+    for (const clsFieldBox* cell : Cells())
+        if (cell->ShowsCandidates())
+            SwitchMode(int16_t(cell->Index()), true, false);
 }
 
 void clsBoard::mnuPossibilities_Click()

@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QFrame>
+#include <climits>
 #include <QMouseEvent>
 #include <QToolButton>
 

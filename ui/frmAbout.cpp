@@ -120,7 +120,7 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 
 void frmAbout::picIcon_Click()
 {
-    setProperty("hiddenByEntry", true); // the box stays loaded for the next "Info"
+    bolHiddenByEntry = true;
     if (!module.bolTranslationLoaded) {
         hide();
         if (!module.LoadTranslation()) {

@@ -29,6 +29,8 @@ public:
 
     // The translation editing entry (a click on the icon).
     void picIcon_Click();
+    // True when the entry hid the box: it stays loaded for the next "Info".
+    bool bolHiddenByEntry = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

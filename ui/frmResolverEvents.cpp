@@ -32,15 +32,13 @@ void frmResolver::Load()
     LoadMenu();
 
     QWidget* previous = nullptr;
-    for (int row = 1; row <= 9; ++row)
-        for (int col = 1; col <= 9; ++col) {
-            clsFieldBox* cell = board->txtField(10 * row + col);
-            if (previous)
-                setTabOrder(previous, cell);
-            previous = cell;
-            if (!board->CheckField(int16_t(cell->Index())))
-                cell->SetBackColor(BoardColors::Conflict);
-        }
+    for (clsFieldBox* cell : board->Cells()) {
+        if (previous)
+            setTabOrder(previous, cell);
+        previous = cell;
+        if (!board->CheckField(int16_t(cell->Index())))
+            cell->SetBackColor(BoardColors::Conflict);
+    }
     LoadPenCaptions();
 }
 

@@ -29,7 +29,7 @@ void frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
 
     clsGameStore::Cells cells;
     for (int position = 0; position < 81; ++position)
-        cells[position] = board->txtField(10 * (position / 9 + 1) + position % 9 + 1)->text();
+        cells[position] = board->Cells()[position]->text();
 
     int slot = 0;
     if (!current) {
@@ -64,13 +64,13 @@ void frmResolver::LoadGame(const QString& strLocation)
         shadow.DeleteShadow();
     const clsGameStore::Cells cells = games.LoadCells(name);
     for (int position = 0; position < 81; ++position)
-        board->WriteQuietly(10 * (position / 9 + 1) + position % 9 + 1, cells[position]);
+        board->WriteQuietly(board->Cells()[position]->Index(), cells[position]);
 }
 
 void frmResolver::DeleteGame()
 {
-    for (int position = 0; position < 81; ++position)
-        board->WriteQuietly(10 * (position / 9 + 1) + position % 9 + 1, QString());
+    for (const clsFieldBox* cell : board->Cells())
+        board->WriteQuietly(cell->Index(), QString());
 }
 
 void frmResolver::DeleteSavedGame(int lngIndex)

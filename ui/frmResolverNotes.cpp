@@ -72,11 +72,10 @@ void frmResolver::cmdSaveNotes_Click()
 
 void frmResolver::DeleteNotes()
 {
-    for (int index = 11; index <= 99; ++index)
-        if (clsFieldBox* cell = board->txtField(index)) {
-            cell->SetTag(QString());
-            cell->setToolTip(QString());
-        }
+    for (clsFieldBox* cell : board->Cells()) {
+        cell->SetTag(QString());
+        cell->setToolTip(QString());
+    }
 }
 
 void frmResolver::lblBlack_Click(int n)

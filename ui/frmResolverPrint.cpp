@@ -39,9 +39,8 @@ void frmResolver::mnuPrint_Click()
 {
     board->DelPos();
     std::array<QString, 100> cells;
-    for (int index = 11; index <= 99; ++index)
-        if (clsFieldBox* cell = board->txtField(index))
-            cells[index] = cell->text();
+    for (const clsFieldBox* cell : board->Cells())
+        cells[cell->Index()] = cell->text();
     const clsPrintSheet sheet(cells);
 
     QTemporaryDir scratch;

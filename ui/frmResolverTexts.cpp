@@ -12,8 +12,8 @@ void frmResolver::mnuInfo_Click()
         about = new frmAbout(module, this, dialogs);
     // OK, Enter and Escape close and unload it; the translation entry hides it, and
     // the hidden box ends the wait as well.
-    const bool closed = about->exec() == QDialog::Accepted || !about->property("hiddenByEntry").toBool();
-    about->setProperty("hiddenByEntry", false);
+    const bool closed = about->exec() == QDialog::Accepted || !about->bolHiddenByEntry;
+    about->bolHiddenByEntry = false;
     if (closed) {
         about->deleteLater();
         about = nullptr;
