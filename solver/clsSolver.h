@@ -46,6 +46,6 @@ private:
     MessageService& messages;
     const CellSource* board;
     int64_t lngCycleLimit = 0;
-    std::string strProgressPrefix; // translated once per search
+    std::string strProgressPrefix; // the count's translated label; translated once per search
     std::string strStatusLine;
 };

@@ -96,7 +96,7 @@ private:
 bool clsSolver::CalculatePromiscuous(std::shared_ptr<clsShadow>& objSudoku)
 {
     host.SetStatusLine(host.TranslateText("Teste Vorschläge"));
-    strProgressPrefix = host.TranslateText("Vorschläge zu rechnen:");
+    strProgressPrefix.clear(); // translated anew for each search, then kept
     CopyStack stack(*objSudoku);
     const auto giveUp = [this] {
         ShowProgress(true, 0);

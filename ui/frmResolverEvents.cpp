@@ -120,6 +120,8 @@ std::string frmResolver::PanikTag() const
 
 void frmResolver::SetStatusLine(const std::string& text)
 {
+    // Shown when events next run (the search sets it every cycle); emptying it goes at
+    // once, since it comes with hiding the display.
     strStatusLine = QString::fromStdString(text);
     if (strStatusLine.isEmpty())
         fmeStatus->setTitle(strStatusLine);
