@@ -11,7 +11,6 @@ struct CellSet {
 
     constexpr void Add(int cell) { (cell < 64 ? low : high) |= uint64_t(1) << (cell & 63); }
     constexpr void Remove(int cell) { (cell < 64 ? low : high) &= ~(uint64_t(1) << (cell & 63)); }
-    bool Empty() const { return (low | high) == 0; }
 
     // The first position in the set at or after `from`, or 81 when there is none.
     int NextFrom(int from) const

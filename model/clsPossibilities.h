@@ -27,7 +27,6 @@ public:
     static constexpr uint16_t AllDigits = 0x1FF;
 
     int Count() const { return DigitCount(mask_); }
-    bool Contains(int digit) const { return digit >= 1 && digit <= 9 && (mask_ >> (digit - 1) & 1u); }
 
     // The entry at position 1..Count().
     int16_t Item(int position) const

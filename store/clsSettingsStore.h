@@ -41,7 +41,6 @@ public:
         bool finished = false;
     };
 
-    QString FilePath() const { return strFilePath; }
     // A German text for the player when the stored file could not be used, else empty.
     QString Problem() const { return strProblem; }
 
