@@ -35,7 +35,6 @@ public:
     QString Language() const { return strLanguage; }
     bool IsFor(const QString& languageCode) const;
     const QList<Context>& Contexts() const { return contexts; }
-    QList<Context>& Contexts() { return contexts; }
 
     // The message with this source in the context, or nullptr.
     Message* Find(const QString& context, const QString& source);
