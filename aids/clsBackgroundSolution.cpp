@@ -11,7 +11,9 @@ void clsBackgroundSolution::Install(std::shared_ptr<clsShadow> solution)
 
 void clsBackgroundSolution::LoadShadow()
 {
-    Install(games.LoadShadow());
+    // A stored grid that breaks a rule is no solution to keep.
+    auto stored = games.LoadShadow();
+    Install(stored && clsSolver::IsFinished(*stored) ? std::move(stored) : nullptr);
 }
 
 void clsBackgroundSolution::SaveShadow()

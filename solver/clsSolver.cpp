@@ -3,7 +3,9 @@
 
 #include "CellSource.h"
 #include "ModeA.h"
+#include "SolutionCounter.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -45,6 +47,12 @@ std::shared_ptr<clsShadow> clsSolver::CalculateToEnd(bool bolAskifTooFewEntries,
         SetQuitState();
         return nullptr;
     }
+    // A board without a solution (a repeated digit included) is answered at once: the
+    // search would otherwise try every way of filling it before it gives up.
+    if (CountSolutions(*w, 1) == 0) {
+        SetQuitState();
+        return w;
+    }
     ModeA modeA(*w);
     do {
         if (host.Cancelled())
@@ -63,10 +71,20 @@ std::shared_ptr<clsShadow> clsSolver::CalculateToEnd(bool bolAskifTooFewEntries,
 
 bool clsSolver::IsFinished(const clsShadow& objSudoku)
 {
-    for (int row = 1; row <= 9; ++row)
-        for (int col = 1; col <= 9; ++col)
-            if (objSudoku.Cell(row, col).FieldValue == 0)
+    // Every cell a digit 1 to 9, and none of them twice in a row, column or square: a
+    // full board that breaks a rule is no solution.
+    std::array<uint16_t, 27> units{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int value = objSudoku.At(cell).FieldValue;
+        if (value < 1 || value > 9)
+            return false;
+        const uint16_t bit = uint16_t(1u << (value - 1));
+        for (const int unit : { cell / 9, 9 + cell % 9, 18 + cell / 27 * 3 + cell % 9 / 3 }) {
+            if (units[unit] & bit)
                 return false;
+            units[unit] |= bit;
+        }
+    }
     return true;
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Solves the board (or, with HandOverClass, the grid mySudoku itself). A cell index
     // lngUnpresetField > 0 is taken as empty first. Returns no grid after a cancel or a
-    // declined question; otherwise the grid as far as it could be solved.
+    // declined question; otherwise the grid as far as it could be solved. A board
+    // without a solution comes back at once, unsolved, before Mode A and the search.
     std::shared_ptr<clsShadow> CalculateToEnd(bool bolAskifTooFewEntries, int32_t lngUnpresetField, bool HandOverClass,
         std::shared_ptr<clsShadow> mySudoku);
 
@@ -37,6 +38,7 @@ public:
     // puzzle had no solution. Only callers that can retry with another puzzle set it.
     void SetCycleLimit(int64_t lngCycles) { lngCycleLimit = lngCycles; }
 
+    // True for a solved grid: every cell holds a digit and no digit repeats in a unit.
     static bool IsFinished(const clsShadow& objSudoku);
     static std::shared_ptr<clsShadow> CopyClass(const std::shared_ptr<const clsShadow>& objSudoku);
     static bool NoMorePossibilities(const clsShadow& objSudoku);

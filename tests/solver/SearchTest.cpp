@@ -102,6 +102,17 @@ TEST(Search, ACancelReturnsTheHandedInGrid)
     EXPECT_EQ(s.host.leftAtEvents.size(), 24u); // the Mode A of that cycle stops at once
 }
 
+TEST(Search, ACancelBeforeACycleEndsItBeforeItsCopy)
+{
+    Search s;
+    s.host.bolCancelled = true;
+    auto handedIn = std::make_shared<clsShadow>(*ParsePuzzle(ReadPuzzles("17-clue-200.txt", 1)[0]));
+    const clsShadow before = *handedIn;
+    EXPECT_FALSE(s.solver.CalculatePromiscuous(handedIn));
+    EXPECT_TRUE(s.host.leftAtEvents.empty());
+    EXPECT_EQ(PuzzleLine(*handedIn), PuzzleLine(before));
+}
+
 TEST(Search, TheStatusLineCountsTheListsOfEachNewCopy)
 {
     Search s;

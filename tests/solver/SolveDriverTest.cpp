@@ -1,4 +1,5 @@
 #include "CoreDoubles.h"
+#include "PuzzleFiles.h"
 #include "PuzzleText.h"
 #include "RecordingHost.h"
 #include "clsSolver.h"
@@ -77,20 +78,72 @@ TEST(SolveDriver, AHandedOverGridIsSolvedInPlace)
     EXPECT_EQ(PuzzleLine(*grid), EasySolution);
 }
 
-TEST(SolveDriver, ACancelGivesNoGridAndLeavesTheFlag)
+TEST(SolveDriver, ACancelBetweenModeAPassesStopsAtTheNextPass)
 {
     Driver d;
     d.board = FakeBoard(Easy);
-    d.host.cancelAfterEvents = 1;
+    d.host.cancelAfterEvents = 1; // during the first pass's progress step
     EXPECT_EQ(d.solver.CalculateToEnd(true, 0, false, nullptr), nullptr);
     EXPECT_TRUE(d.host.bolCancelled);
+    EXPECT_EQ(d.host.leftAtEvents.size(), 2u); // no second pass was shown
 }
 
-TEST(SolveDriver, IsFinishedLooksForAnyEmptyCell)
+TEST(SolveDriver, ACancelDuringTheSearchGivesNoGrid)
+{
+    Driver d;
+    d.board = FakeBoard(ReadPuzzles("17-clue-200.txt", 1)[0]);
+    d.host.cancelAfterEvents = 40; // well inside the search
+    EXPECT_EQ(d.solver.CalculateToEnd(true, 0, false, nullptr), nullptr);
+    ASSERT_GE(d.host.statusLines.size(), 2u);
+    EXPECT_EQ(d.host.statusLines[1], "Teste Vorschläge");
+    EXPECT_TRUE(d.host.bolCancelled);
+    EXPECT_EQ(d.host.strPanikTag, "");
+}
+
+// Boards without a solution come back at once, unsolved: neither Mode A nor the search
+// shows any progress.
+class NoSolution : public testing::TestWithParam<std::string> {};
+
+TEST_P(NoSolution, IsAnsweredBeforeModeA)
+{
+    for (const std::string& line : ReadPuzzles(GetParam())) {
+        Driver d;
+        d.board = FakeBoard(line);
+        const auto grid = d.solver.CalculateToEnd(true, 0, false, nullptr);
+        ASSERT_TRUE(grid) << line;
+        EXPECT_FALSE(clsSolver::IsFinished(*grid)) << line;
+        EXPECT_EQ(d.host.statusLines, std::vector<std::string>{ "Suche fixe Zahlen" }) << line;
+        EXPECT_TRUE(d.host.leftAtEvents.empty()) << line;
+        EXPECT_EQ(d.host.strPanikTag, "") << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, NoSolution, testing::Values("no-solution.txt", "repeated-digit.txt"));
+
+TEST(SolveDriver, RepeatedDigitsAreNeverASolution)
+{
+    // Once this board ran the search without end; a full board with a repeated digit
+    // used to come back as solved.
+    std::string full = EasySolution;
+    std::swap(full[0], full[1]); // row 1 stays whole, columns 1 and 2 repeat a digit
+    for (const std::string& line : { std::string("5.........5...............8...1.........2.........3.........4.........6...9.....7"), full }) {
+        Driver d;
+        d.board = FakeBoard(line);
+        const auto grid = d.solver.CalculateToEnd(true, 0, false, nullptr);
+        ASSERT_TRUE(grid) << line;
+        EXPECT_FALSE(clsSolver::IsFinished(*grid)) << line;
+    }
+}
+
+TEST(SolveDriver, IsFinishedWantsEveryCellAndNoRepeat)
 {
     clsShadow grid = *ParsePuzzle(EasySolution);
     EXPECT_TRUE(clsSolver::IsFinished(grid));
     grid.Cell(9, 9).FieldValue = 0;
+    EXPECT_FALSE(clsSolver::IsFinished(grid));
+    grid.Cell(9, 9).FieldValue = grid.Cell(9, 8).FieldValue;
+    EXPECT_FALSE(clsSolver::IsFinished(grid));
+    grid.Cell(9, 9).FieldValue = 10;
     EXPECT_FALSE(clsSolver::IsFinished(grid));
 }
 
