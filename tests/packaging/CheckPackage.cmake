@@ -36,7 +36,7 @@ foreach(field "Package: zentrow-sudoku" "Version: ${VERSION}" "Architecture: ${a
 endforeach()
 # Depends: what dpkg-shlibdeps found in the programs, and the packages they load at run time.
 string(REGEX MATCH "(^|\n)Depends: [^\n]+" depends "${control}")
-foreach(package libc6 libqt6widgets6 libqt6sql6 libxlsxwriter libqt6sql6-sqlite qt6-translations-l10n xdg-utils)
+foreach(package libc6 libqt6widgets6 libqt6sql6 libxlsxwriter[0-9]+ libqt6sql6-sqlite qt6-translations-l10n xdg-utils)
   expect("${depends}" "[ ,]${package}[ ,(\n]|[ ,]${package}$" "Depends")
 endforeach()
 
