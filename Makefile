@@ -1,8 +1,8 @@
-# The two commands of the project. Both install what is missing first.
+# The commands of the project. Each installs what is missing first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean
+.PHONY: run test build package deps clean
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, in $(BUILD_DIR)/zentrow-sudoku_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Zentrow"));
     QApplication::setApplicationName(QStringLiteral("zentrow-sudoku"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrow Sudoku Resolver"));
+    QApplication::setDesktopFileName(QStringLiteral(ZENTROW_APP_ID));
     QApplication::setStyle(QStringLiteral("Fusion"));
     ApplyFontSubstitutions();
 
