@@ -16,10 +16,11 @@ void clsBackgroundSolution::LoadShadow()
     Install(stored && clsSolver::IsFinished(*stored) ? std::move(stored) : nullptr);
 }
 
-void clsBackgroundSolution::SaveShadow()
+bool clsBackgroundSolution::SaveShadow()
 {
     if (bolShadowActivated && ShadowGame && clsSolver::IsFinished(*ShadowGame))
-        games.SaveShadow(*ShadowGame);
+        return games.SaveShadow(*ShadowGame);
+    return games.DeleteShadow();
 }
 
 void clsBackgroundSolution::DeleteShadow()

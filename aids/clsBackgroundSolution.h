@@ -18,8 +18,9 @@ public:
     void Install(std::shared_ptr<clsShadow> solution);
     // Restores the stored solution; without a complete one there is none.
     void LoadShadow();
-    // Stores the solution when one is active and complete.
-    void SaveShadow();
+    // Stores the solution when one is active and complete, and removes a stored one when
+    // there is none; false when the store could not be written.
+    bool SaveShadow();
     // No solution any more, and no stored copy.
     void DeleteShadow();
 

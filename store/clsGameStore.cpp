@@ -77,7 +77,7 @@ bool clsGameStore::DeleteSavedGame(int slot)
     return transaction.Commit();
 }
 
-void clsGameStore::RewriteRegistry()
+bool clsGameStore::RewriteRegistry()
 {
     QStringList names;
     for (int slot = 1; slot <= Slots; ++slot)
@@ -87,7 +87,7 @@ void clsGameStore::RewriteRegistry()
     store.DeleteSection(GameList);
     for (int n = 0; n < names.size(); ++n)
         store.SaveSetting(GameList, QString::number(n + 1), names[n]);
-    transaction.Commit();
+    return transaction.Commit();
 }
 
 bool clsGameStore::SaveShadow(const clsShadow& solution)
@@ -111,7 +111,7 @@ std::shared_ptr<clsShadow> clsGameStore::LoadShadow() const
     return solution;
 }
 
-void clsGameStore::DeleteShadow()
+bool clsGameStore::DeleteShadow()
 {
-    store.DeleteSection(Shadow);
+    return store.DeleteSection(Shadow);
 }

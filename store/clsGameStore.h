@@ -28,7 +28,8 @@ public:
     // True for a name that would write into one of the program's own sections.
     static bool IsReservedName(const QString& name);
 
-    // Writes the cells under the name and, when `slot` > 0, lists the name there; all at once.
+    // Writes the cells under the name and, when `slot` > 0, lists the name there; all at
+    // once. Every write returns false when it did not reach the store.
     bool SaveCells(const QString& name, const Cells& cells, int slot = 0);
     Cells LoadCells(const QString& name) const;
 
@@ -42,13 +43,13 @@ public:
     // Deletes the game's section and its slot; false when the slot is empty.
     bool DeleteSavedGame(int slot);
     // Renumbers the listed names to slots 1..n in their order, all at once.
-    void RewriteRegistry();
+    bool RewriteRegistry();
 
     // The background solution: written only when it is complete; read back only when
     // all 81 stored values are digits 1 to 9 (otherwise there is none: null).
     bool SaveShadow(const clsShadow& solution);
     std::shared_ptr<clsShadow> LoadShadow() const;
-    void DeleteShadow();
+    bool DeleteShadow();
 
 private:
     clsSettingsStore& store;

@@ -29,12 +29,29 @@ QString clsSettingsStore::DefaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/settings.sqlite");
 }
 
-clsSettingsStore::clsSettingsStore(const QString& filePath)
+clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& connectOptions)
     : strFilePath(filePath), strConnection(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    if (!Open(filePath))
-        MoveAsideAndStartAfresh(QSqlDatabase::database(strConnection, false).lastError().text());
+    switch (Open(filePath, connectOptions)) {
+    case Opened::Ok:
+        return;
+    case Opened::Damaged:
+        MoveAsideAndStartAfresh(connectOptions);
+        return;
+    case Opened::Busy:
+        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen sind von einem anderen Programm gesperrt (%1).\r\n"
+                                    "Die Datei ist:\r\n%2\r\n"
+                                    "Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert.")
+                         .arg(strFailure, QDir::toNativeSeparators(strFilePath)));
+        return;
+    case Opened::Failed:
+        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht geöffnet werden (%1).\r\n"
+                                    "Die Datei ist:\r\n%2\r\n"
+                                    "Was Sie in dieser Sitzung ändern, wird nicht gespeichert.")
+                         .arg(strFailure, QDir::toNativeSeparators(strFilePath)));
+        return;
+    }
 }
 
 clsSettingsStore::~clsSettingsStore()
@@ -43,55 +60,97 @@ clsSettingsStore::~clsSettingsStore()
     QSqlDatabase::removeDatabase(strConnection);
 }
 
-bool clsSettingsStore::Open(const QString& path)
+QSqlDatabase clsSettingsStore::Database() const
 {
-    QSqlDatabase db = QSqlDatabase::contains(strConnection) ? QSqlDatabase::database(strConnection, false)
+    return QSqlDatabase::database(strConnection, false);
+}
+
+clsSettingsStore::Opened clsSettingsStore::Open(const QString& path, const QString& connectOptions)
+{
+    QSqlDatabase db = QSqlDatabase::contains(strConnection) ? Database()
                                                             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), strConnection);
     db.close();
     db.setDatabaseName(path);
-    if (!db.open())
-        return false;
-    // A file that is not a database, or a damaged one, fails here at the latest.
+    db.setConnectOptions(connectOptions);
+    if (!db.open()) {
+        strFailure = db.lastError().databaseText();
+        return Opened::Failed;
+    }
+    // SQLite's own verdict: damaged, not a database, locked by another program, or
+    // (the full check, indexes included) inconsistent.
     QSqlQuery check(db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next() || check.value(0).toString() != QStringLiteral("ok"))
-        return false;
+    if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
+        strFailure = check.lastError().databaseText();
+        switch (check.lastError().nativeErrorCode().toInt() & 0xFF) {
+        case 5: // SQLITE_BUSY: still locked after the busy timeout
+        case 6: // SQLITE_LOCKED
+            return Opened::Busy;
+        case 11: // SQLITE_CORRUPT
+        case 26: // SQLITE_NOTADB
+            return Opened::Damaged;
+        default:
+            return Opened::Failed;
+        }
+    }
+    if (check.next() && check.value(0).toString() != QStringLiteral("ok")) {
+        strFailure = check.value(0).toString();
+        return Opened::Damaged;
+    }
     // A table of another shape, written by something else, counts as damage as well.
-    return Execute(QString::fromLatin1(CreateTable))
-        && Execute(QStringLiteral("SELECT application, section_fold, section, key_fold, key, value FROM settings LIMIT 1"));
+    if (!Execute(QString::fromLatin1(CreateTable))
+        || !Execute(QStringLiteral("SELECT application, section_fold, section, key_fold, key, value FROM settings LIMIT 1")))
+        return Opened::Damaged;
+    return Opened::Ok;
 }
 
-void clsSettingsStore::MoveAsideAndStartAfresh(const QString& reason)
+void clsSettingsStore::MoveAsideAndStartAfresh(const QString& connectOptions)
 {
-    QSqlDatabase::database(strConnection, false).close();
+    const QString reason = strFailure;
+    Database().close();
     // Never delete or overwrite the damaged file: give it a name of its own.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = strFilePath + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFile::exists(aside); ++n)
         aside = strFilePath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
-    const bool moved = QFile::rename(strFilePath, aside);
-    if (moved && Open(strFilePath)) {
+    if (QFile::rename(strFilePath, aside) && Open(strFilePath, connectOptions) == Opened::Ok) {
         strProblem = QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
                                     "Die beschädigte Datei wurde beiseitegelegt unter:\r\n%2\r\n"
                                     "Das Programm beginnt mit leeren Einstellungen.")
                          .arg(reason, QDir::toNativeSeparators(aside));
         return;
     }
-    // The file can neither be read nor replaced: keep it as it is and work in memory.
-    Open(QStringLiteral(":memory:"));
-    strProblem = QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
+    // The file can neither be read nor replaced: keep it as it is.
+    WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
                                 "Die Datei ist:\r\n%2\r\n"
                                 "Was Sie in dieser Sitzung ändern, wird nicht gespeichert.")
-                     .arg(reason, QDir::toNativeSeparators(strFilePath));
+                     .arg(reason, QDir::toNativeSeparators(strFilePath)));
+}
+
+void clsSettingsStore::WorkInMemory(const QString& problem)
+{
+    Open(QStringLiteral(":memory:"), QString());
+    strProblem = problem;
 }
 
 bool clsSettingsStore::Execute(const QString& sql, const QStringList& values) const
 {
-    QSqlQuery query(QSqlDatabase::database(strConnection, false));
-    if (!query.prepare(sql))
-        return false;
+    QSqlQuery query(Database());
+    bool ok = query.prepare(sql);
     for (const QString& value : values)
         query.addBindValue(value);
-    return query.exec();
+    ok = ok && query.exec();
+    if (!ok)
+        strFailure = query.lastError().databaseText();
+    return ok;
+}
+
+bool clsSettingsStore::Write(const QString& sql, const QStringList& values)
+{
+    const bool ok = Execute(sql, values);
+    if (!ok)
+        strLastError = strFailure;
+    bolTransactionFailed |= !ok;
+    return ok;
 }
 
 QString clsSettingsStore::GetSetting(const QString& section, const QString& key, const QString& defaultValue) const
@@ -109,35 +168,30 @@ QString clsSettingsStore::GetSetting(const QString& section, const QString& key,
 bool clsSettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
 {
     // An empty text is stored as a value (not as a deletion); QString() would bind NULL.
-    const bool ok = Execute(QStringLiteral("INSERT INTO settings (application, section_fold, section, key_fold, key, value)"
-                                           " VALUES (?, ?, ?, ?, ?, ?)"
-                                           " ON CONFLICT (application, section_fold, key_fold) DO UPDATE SET value = excluded.value"),
+    return Write(QStringLiteral("INSERT INTO settings (application, section_fold, section, key_fold, key, value)"
+                                " VALUES (?, ?, ?, ?, ?, ?)"
+                                " ON CONFLICT (application, section_fold, key_fold) DO UPDATE SET value = excluded.value"),
         { ApplicationName, Fold(section), section, Fold(key), key, value.isNull() ? QStringLiteral("") : value });
-    bolTransactionFailed |= !ok;
-    return ok;
 }
 
 bool clsSettingsStore::DeleteSetting(const QString& section, const QString& key)
 {
-    const bool ok = Execute(QStringLiteral("DELETE FROM settings WHERE application = ? AND section_fold = ? AND key_fold = ?"),
+    return Write(QStringLiteral("DELETE FROM settings WHERE application = ? AND section_fold = ? AND key_fold = ?"),
         { ApplicationName, Fold(section), Fold(key) });
-    bolTransactionFailed |= !ok;
-    return ok;
 }
 
 bool clsSettingsStore::DeleteSection(const QString& section)
 {
-    const bool ok = Execute(QStringLiteral("DELETE FROM settings WHERE application = ? AND section_fold = ?"),
-        { ApplicationName, Fold(section) });
-    bolTransactionFailed |= !ok;
-    return ok;
+    return Write(QStringLiteral("DELETE FROM settings WHERE application = ? AND section_fold = ?"), { ApplicationName, Fold(section) });
 }
 
 clsSettingsStore::Transaction::Transaction(clsSettingsStore& store) : store(store)
 {
     if (store.intTransactionDepth++ == 0) {
-        store.bolTransactionFailed = false;
-        store.bolTransactionFailed = !QSqlDatabase::database(store.strConnection, false).transaction();
+        QSqlDatabase db = store.Database();
+        store.bolTransactionFailed = !db.transaction();
+        if (store.bolTransactionFailed)
+            store.strLastError = db.lastError().databaseText();
     }
 }
 
@@ -146,8 +200,13 @@ bool clsSettingsStore::Transaction::Commit()
     finished = true;
     if (--store.intTransactionDepth > 0)
         return !store.bolTransactionFailed;
-    QSqlDatabase db = QSqlDatabase::database(store.strConnection, false);
-    if (store.bolTransactionFailed || !db.commit()) {
+    QSqlDatabase db = store.Database();
+    if (store.bolTransactionFailed) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        store.strLastError = db.lastError().databaseText();
         db.rollback();
         return false;
     }
@@ -160,5 +219,5 @@ clsSettingsStore::Transaction::~Transaction()
         return;
     store.bolTransactionFailed = true;
     if (--store.intTransactionDepth == 0)
-        QSqlDatabase::database(store.strConnection, false).rollback();
+        store.Database().rollback();
 }

@@ -4,6 +4,7 @@
 // to case (also beyond ASCII): each is kept as written and in a case-folded form for
 // lookups. Every name and value is bound as an SQL parameter, so any text is stored
 // and read back exactly.
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,12 @@ public:
     static inline const QString ApplicationName = QStringLiteral("Zentrow Sudoku");
 
     // Opens (or creates) the database at `filePath`; by default the file in the user's
-    // application data folder. A file that cannot be opened or is damaged is moved aside
-    // and the store starts empty; Problem() then tells what happened.
-    explicit clsSettingsStore(const QString& filePath = DefaultPath());
+    // application data folder. A file that SQLite finds damaged or not a database is
+    // moved aside and the store starts empty; a file that stays locked by another
+    // program, or cannot be opened at all, is left alone and the store works in memory.
+    // Problem() then tells what happened. `connectOptions` are the SQLite driver's
+    // (QSQLITE_BUSY_TIMEOUT, QSQLITE_OPEN_READONLY, ...).
+    explicit clsSettingsStore(const QString& filePath = DefaultPath(), const QString& connectOptions = {});
     ~clsSettingsStore();
     clsSettingsStore(const clsSettingsStore&) = delete;
     clsSettingsStore& operator=(const clsSettingsStore&) = delete;
@@ -43,15 +47,25 @@ public:
 
     // A German text for the player when the stored file could not be used, else empty.
     QString Problem() const { return strProblem; }
+    // SQLite's reason for the last write or delete that failed.
+    QString LastError() const { return strLastError; }
+    // The store's own connection, for pragmas such as a size limit.
+    QSqlDatabase Database() const;
 
 private:
-    bool Open(const QString& path);
+    // How opening a file went.
+    enum class Opened { Ok, Damaged, Busy, Failed };
+    Opened Open(const QString& path, const QString& connectOptions);
     bool Execute(const QString& sql, const QStringList& values = {}) const;
-    void MoveAsideAndStartAfresh(const QString& reason);
+    bool Write(const QString& sql, const QStringList& values);
+    void MoveAsideAndStartAfresh(const QString& connectOptions);
+    void WorkInMemory(const QString& problem);
 
     QString strFilePath;
     QString strConnection;
     QString strProblem;
+    QString strLastError;
+    mutable QString strFailure; // the reason of the last statement that failed
     int intTransactionDepth = 0;
     bool bolTransactionFailed = false;
 };

@@ -9,6 +9,7 @@
 #include "clsSymbolBar.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -245,4 +246,10 @@ void frmResolver::ConnectCommands()
         if (!state.IsCalculationInProgress)
             close();
     });
+    storeSoon.setSingleShot(true);
+    storeSoon.setInterval(500);
+    connect(&storeSoon, &QTimer::timeout, this, [this] { storeSoon_Timer(); });
+    for (clsFieldBox* cell : board->Cells())
+        connect(cell, &QLineEdit::textChanged, this, [this] { StoreCurrentGameSoon(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { StoreCurrentGame(); });
 }

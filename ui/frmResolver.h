@@ -92,14 +92,22 @@ public:
     QAction* mnuLanguage;
 
     // --- Saved games ---
-    void SaveGame(bool bolAsk, bool bolWhenQuitting);
+    // False when the board was not stored (the player was told, except when quitting).
+    bool SaveGame(bool bolAsk, bool bolWhenQuitting);
     void LoadGame(const QString& strLocation);
+    void mnuLoadGame_Click(const QString& name);
     void DeleteGame();
     void DeleteSavedGame(int lngIndex);
     void RewriteRegistry();
     void LoadMenu();
     void bolSaveGame_Click();
     void mnuPaper_Click();
+    // Stores the board (cells showing candidates as empty) and its background solution
+    // as "CurrentGame", in one transaction; false when the store could not be written.
+    bool StoreCurrentGame();
+    // The end of the desktop session or a request to terminate: store and close
+    // without asking.
+    void EndSession();
 
     // --- New games ---
     void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);
@@ -157,6 +165,11 @@ private:
     void PrintAtOnce(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
+    // Tells the player, with SQLite's reason, when a write did not reach the store.
+    bool TellIfNotStored(bool stored, const std::string& what);
+    // The board is stored within a second of every change.
+    void StoreCurrentGameSoon();
+    void storeSoon_Timer();
 
     clsSettingsStore& store;
     DialogService& dialogs;
@@ -166,4 +179,7 @@ private:
     bool bolShown = false;
     bool bolClosed = false;
     QTimer closeWhenIdle; // a close request during a calculation waits for its end
+    QTimer storeSoon;     // runs from the first change not yet stored
+    bool bolStoreFailureTold = false;
+    bool bolEndingSession = false;
 };

@@ -68,9 +68,27 @@ void frmResolver::closeEvent(QCloseEvent* event)
         return;
     }
     closeWhenIdle.stop();
+    storeSoon.stop();
+    if (!SaveGame(false, true) && !bolEndingSession) {
+        const int answer = dialogs.ShowMessage(std::string("Das aktuelle Spiel konnte nicht gespeichert werden.") + MsgBox::CrLf
+                + "Grund: " + store.LastError().toStdString() + MsgBox::CrLf + MsgBox::CrLf
+                + "Möchten Sie das Programm trotzdem beenden? Mit \"Nein\" bleibt es offen, und nichts geht verloren.",
+            MsgBox::YesNoQuestion, "Zentrow Sudoku");
+        if (answer != MsgBox::Yes) {
+            board->ShowPossibilities(); // storing took the candidate display off
+            event->ignore();
+            return;
+        }
+    }
     bolClosed = true;
-    SaveGame(false, true);
     event->accept();
+}
+
+void frmResolver::EndSession()
+{
+    bolEndingSession = true;
+    StoreCurrentGame(); // at once: a calculation may still delay the close
+    close();
 }
 
 void frmResolver::barSymbol_ButtonClick(int index)

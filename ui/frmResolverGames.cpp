@@ -1,6 +1,7 @@
 // Saved games and the game menus.
 #include "DialogService.h"
 #include "clsBoard.h"
+#include "clsSettingsStore.h"
 #include "frmResolver.h"
 
 #include <QAction>
@@ -10,7 +11,46 @@ namespace {
 const std::string SaveTitle = "Spiel speichern";
 }
 
-void frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
+bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
+{
+    if (!stored)
+        dialogs.ShowMessage(what + MsgBox::CrLf + "Grund: " + store.LastError().toStdString(), MsgBox::OkExclamation,
+            "Zentrow Sudoku");
+    return stored;
+}
+
+bool frmResolver::StoreCurrentGame()
+{
+    // A cell that shows candidates holds no digit of the player's.
+    clsGameStore::Cells cells;
+    for (int position = 0; position < 81; ++position) {
+        const clsFieldBox* cell = board->Cells()[position];
+        cells[position] = cell->ShowsCandidates() ? QString() : cell->text();
+    }
+    clsSettingsStore::Transaction transaction(store);
+    games.SaveCells(clsGameStore::CurrentGame, cells);
+    shadow.SaveShadow();
+    return transaction.Commit();
+}
+
+void frmResolver::StoreCurrentGameSoon()
+{
+    if (!storeSoon.isActive())
+        storeSoon.start();
+}
+
+void frmResolver::storeSoon_Timer()
+{
+    if (StoreCurrentGame()) {
+        bolStoreFailureTold = false;
+    } else if (!bolStoreFailureTold) {
+        bolStoreFailureTold = true; // once, until a write succeeds again
+        TellIfNotStored(false,
+            "Das aktuelle Spiel kann nicht gespeichert werden. Bei einem Absturz oder beim Beenden ginge es verloren.");
+    }
+}
+
+bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
 {
     board->DelPos();
     QString name;
@@ -24,37 +64,36 @@ void frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
         dialogs.ShowMessage("Der Name \"" + name.toStdString()
                 + "\" ist für die Einstellungen des Programms reserviert. Bitte wählen Sie einen anderen Namen.",
             MsgBox::OkExclamation, SaveTitle);
-        return;
+        return false;
+    }
+    if (current) {
+        const bool stored = StoreCurrentGame();
+        return bolWhenQuitting ? stored : TellIfNotStored(stored, "Das aktuelle Spiel konnte nicht gespeichert werden.");
     }
 
     clsGameStore::Cells cells;
     for (int position = 0; position < 81; ++position)
         cells[position] = board->Cells()[position]->text();
 
-    int slot = 0;
-    if (!current) {
-        if (games.SlotOf(name) > 0) {
-            const int answer = dialogs.ShowMessage("Ein Spiel mit dem Namen \"" + name.toStdString()
-                    + "\" ist bereits gespeichert." + MsgBox::CrLf + "Möchten Sie es ersetzen?",
-                MsgBox::YesNoQuestion, SaveTitle);
-            if (answer == MsgBox::Yes)
-                games.SaveCells(name, cells);
-            return;
-        }
-        slot = games.FreeSlot();
-        if (slot == 0) {
-            dialogs.ShowMessage("Es sind bereits " + std::to_string(clsGameStore::Slots)
-                    + " Spiele gespeichert; die Liste ist voll." + MsgBox::CrLf
-                    + "Bitte löschen Sie zuerst ein gespeichertes Spiel.",
-                MsgBox::OkExclamation, SaveTitle);
-            return;
-        }
+    const std::string notStored = "Das Spiel \"" + name.toStdString() + "\" konnte nicht gespeichert werden.";
+    if (games.SlotOf(name) > 0) {
+        const int answer = dialogs.ShowMessage("Ein Spiel mit dem Namen \"" + name.toStdString() + "\" ist bereits gespeichert."
+                + MsgBox::CrLf + "Möchten Sie es ersetzen?",
+            MsgBox::YesNoQuestion, SaveTitle);
+        return answer == MsgBox::Yes && TellIfNotStored(games.SaveCells(name, cells), notStored);
     }
-    games.SaveCells(name, cells, slot);
-    if (!bolWhenQuitting && slot > 0)
+    const int slot = games.FreeSlot();
+    if (slot == 0) {
+        dialogs.ShowMessage("Es sind bereits " + std::to_string(clsGameStore::Slots) + " Spiele gespeichert; die Liste ist voll."
+                + MsgBox::CrLf + "Bitte löschen Sie zuerst ein gespeichertes Spiel.",
+            MsgBox::OkExclamation, SaveTitle);
+        return false;
+    }
+    if (!TellIfNotStored(games.SaveCells(name, cells, slot), notStored))
+        return false; // neither stored nor listed
+    if (!bolWhenQuitting)
         AddGameEntries(slot, name);
-    if (current)
-        shadow.SaveShadow();
+    return true;
 }
 
 void frmResolver::LoadGame(const QString& strLocation)
@@ -62,9 +101,21 @@ void frmResolver::LoadGame(const QString& strLocation)
     const QString name = strLocation.isEmpty() ? clsGameStore::CurrentGame : strLocation;
     if (!clsGameStore::IsCurrentGame(name))
         shadow.DeleteShadow();
+    // Digits go into normal cells: the candidate display comes back over the loaded board.
+    board->DelPos();
     const clsGameStore::Cells cells = games.LoadCells(name);
     for (int position = 0; position < 81; ++position)
         board->WriteQuietly(board->Cells()[position]->Index(), cells[position]);
+    board->ShowPossibilities();
+}
+
+void frmResolver::mnuLoadGame_Click(const QString& name)
+{
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep(); // the running calculation's solution belongs to the board as it is
+        return;
+    }
+    LoadGame(name);
 }
 
 void frmResolver::DeleteGame()
@@ -75,7 +126,9 @@ void frmResolver::DeleteGame()
 
 void frmResolver::DeleteSavedGame(int lngIndex)
 {
-    if (!games.DeleteSavedGame(lngIndex))
+    const QString name = games.GameName(lngIndex);
+    if (name.isEmpty()
+        || !TellIfNotStored(games.DeleteSavedGame(lngIndex), "Das Spiel \"" + name.toStdString() + "\" konnte nicht gelöscht werden."))
         return;
     mnuLoadGame[0]->setVisible(true);
     mnuDeleteGame[0]->setVisible(true);
@@ -96,7 +149,7 @@ void frmResolver::DeleteSavedGame(int lngIndex)
 
 void frmResolver::RewriteRegistry()
 {
-    games.RewriteRegistry();
+    TellIfNotStored(games.RewriteRegistry(), "Die Liste der gespeicherten Spiele konnte nicht neu geschrieben werden.");
 }
 
 void frmResolver::LoadMenu()
@@ -128,8 +181,9 @@ void frmResolver::AddGameEntries(int slot, const QString& name)
         entry->setProperty("playerText", true); // the window translation leaves it alone
         entry->setData(name);
     }
-    connect(load, &QAction::triggered, this, [this, load] { LoadGame(load->data().toString()); });
-    connect(remove, &QAction::triggered, this, [this, slot] { DeleteSavedGame(slot); });
+    connect(load, &QAction::triggered, this, [this, name] { mnuLoadGame_Click(name); });
+    // By name: the slot is looked up when the entry is clicked.
+    connect(remove, &QAction::triggered, this, [this, name] { DeleteSavedGame(games.SlotOf(name)); });
     mnuLoadGame[slot] = load;
     mnuDeleteGame[slot] = remove;
 }

@@ -15,11 +15,16 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
 {
     if (int(bolEasy) + int(bolMedium) + int(bolHard) > 1)
         throw std::invalid_argument("a new game has one grade");
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep(); // the running calculation's solution belongs to the board as it is
+        return;
+    }
     board->DelPos();
 
     const QString shown = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("GenerateMessage"), QStringLiteral("0"));
     if (NumericReading(shown.toStdString()) == 0) {
-        store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("GenerateMessage"), QStringLiteral("1"));
+        TellIfNotStored(store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("GenerateMessage"), QStringLiteral("1")),
+            "Die Einstellungen konnten nicht gespeichert werden.");
         const std::string crlf = MsgBox::CrLf;
         dialogs.ShowMessage("Im Gegensatz zu anderen Programmen hat der Zentrow Sudoku Resolver keine fixen Spiele integriert, "
                             "welche per Knopfdruck angezeigt werden könnten. Dieses Programm generiert neue Spiele!"
@@ -32,10 +37,6 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
                   "Generierungsvorgang von Neuem. "
                 + crlf + crlf + "Viel Spass!",
             MsgBox::OkInformation, "Neues Spiel berechnen");
-    }
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
-        return;
     }
     state.IsCalculationInProgress = true;
     lblMessage->show();

@@ -96,7 +96,8 @@ void frmResolver::cmdSaveVerwendung_Click()
     lblBlack[n]->setText(txtVerwendung->text());
     txtVerwendung->hide();
     cmdSaveVerwendung->hide();
-    store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Color%1").arg(n), txtVerwendung->text());
+    TellIfNotStored(store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Color%1").arg(n), txtVerwendung->text()),
+        "Die Beschriftung des Stifts konnte nicht gespeichert werden.");
 }
 
 void frmResolver::LoadPenCaptions()

@@ -49,7 +49,8 @@ void frmResolver::mnuShowHelp_Click()
 void frmResolver::mnuLanguage_Click()
 {
     module.strLanguageCode = module.strLanguageCode == QLatin1String("EN") ? QStringLiteral("SG") : QStringLiteral("EN");
-    store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), module.strLanguageCode);
+    TellIfNotStored(store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), module.strLanguageCode),
+        "Die gewählte Sprache konnte nicht für den nächsten Start gespeichert werden.");
     if (module.LoadTranslation())
         module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
     LoadPenCaptions();

@@ -1,5 +1,6 @@
 // zentrow-sudoku: the Zentrow Sudoku Resolver.
 #include "QtDialogService.h"
+#include "clsProgram.h"
 #include "clsSettingsStore.h"
 #include "Fonts.h"
 #include "frmResolver.h"
@@ -17,10 +18,11 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     ApplyFontSubstitutions();
 
-    clsSettingsStore store;
     QtDialogService dialogs;
-    frmResolver window(store, dialogs);
-    dialogs.SetParent(&window);
-    window.show();
+    clsProgram program(clsSettingsStore::DefaultPath(), dialogs);
+    if (!program.Start())
+        return 0;
+    dialogs.SetParent(program.Window());
+    program.Window()->show();
     return app.exec();
 }
