@@ -1,5 +1,6 @@
 #include "WindowTestCase.h"
 #include "clsPlayerAids.h"
+#include "clsShadow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -223,6 +224,77 @@ private slots:
         QCOMPARE(f->dialogs.beeps, 1);
         QCOMPARE(f->BoardLine(), Puzzle);
         f->window->state.IsCalculationInProgress = false;
+    }
+
+    // A command that replaces the board while a solve runs would hand the new board the
+    // old board's solution.
+    void commandsThatReplaceTheBoardWaitForTheCalculation_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("load") << "load";
+        QTest::newRow("paper") << "paper";
+        QTest::newRow("generate") << "generate";
+    }
+    void commandsThatReplaceTheBoardWaitForTheCalculation()
+    {
+        QFETCH(QString, command);
+        f->SetBoard(Puzzle);
+        SaveAs("Zeitung");
+        const QString hard = "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3";
+        f->SetBoard(hard);
+        QTimer::singleShot(0, f->window.get(), [this, command] {
+            QVERIFY(f->window->state.IsCalculationInProgress);
+            if (command == "load")
+                f->window->mnuLoadGame[1]->trigger();
+            else if (command == "paper")
+                f->window->mnuPaper->trigger();
+            else
+                f->window->mnuEasy->trigger();
+        });
+        f->window->mnuCalculateNew->trigger();
+        QCOMPARE(f->dialogs.beeps, 1);
+        QCOMPARE(f->BoardLine(), hard);
+        QVERIFY(f->window->shadow.bolShadowActivated);
+        const clsShadow& solution = *f->window->shadow.ShadowGame;
+        for (int i = 0; i < 81; ++i)
+            if (hard[i] != '.')
+                QCOMPARE(solution.At(i).FieldValue, hard[i].digitValue());
+    }
+
+    void loadingWithCandidatesShownKeepsEveryDigit()
+    {
+        f->SetBoard(Puzzle);
+        SaveAs("Zeitung");
+        f->SetBoard("");
+        f->window->board->mnuPossibilities_Click(); // candidates on the empty board
+        QVERIFY(f->Cell(11)->ShowsCandidates());
+        f->window->mnuLoadGame[1]->trigger();
+        QString digits;
+        for (const clsFieldBox* cell : f->window->board->Cells())
+            digits += cell->ShowsCandidates() || cell->text().isEmpty() ? QString(".") : cell->text();
+        QCOMPARE(digits, Puzzle);
+        QVERIFY(f->Cell(13)->ShowsCandidates()); // the display is back for the empty cells
+        f->Type(13, "4");
+        f->CloseAndReopenStore();
+        QString expected = Puzzle;
+        expected[2] = '4';
+        for (int i = 0; i < 81; ++i)
+            QCOMPARE(Stored("CurrentGame", clsGameStore::CellKey(i)), expected[i] == '.' ? QString() : QString(expected[i]));
+    }
+
+    void deleteEntriesFollowTheirGameWhenTheListMoves()
+    {
+        SaveAs("Eins");
+        SaveAs("Zwei");
+        // Slot 1 goes and the list is renumbered behind the menus' back.
+        f->store->DeleteSection("Eins");
+        f->store->DeleteSection("GameList");
+        f->store->SaveSetting("GameList", "1", "Zwei");
+        f->store->SaveSetting("Zwei", "11", "5");
+        f->window->mnuDeleteGame[2]->trigger(); // the entry of "Zwei"
+        QCOMPARE(Stored("GameList", "1"), QString("<none>"));
+        QCOMPARE(Stored("Zwei", "11"), QString("<none>"));
+        VerifyMenus({});
     }
 
     void closingDuringACalculationKeepsTheBoard()

@@ -1,6 +1,9 @@
 #include "clsSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,7 +16,7 @@ class SettingsStoreTest : public QObject {
 private slots:
     void init()
     {
-        QFile::remove(Path());
+        QDir(QFileInfo(Path()).absolutePath()).removeRecursively();
     }
 
     void readsTheDefaultUntilAValueIsWritten()
@@ -119,7 +122,7 @@ private slots:
         }
         clsSettingsStore store(Path());
         QVERIFY(!store.Problem().isEmpty());
-        QVERIFY(store.Problem().contains("konnten nicht gelesen werden"));
+        QVERIFY(store.Problem().contains("konnten nicht gelesen werden (file is not a database)"));
 
         const QStringList aside = QDir(QFileInfo(Path()).absolutePath()).entryList({ "settings.sqlite.damaged-*" });
         QCOMPARE(aside.size(), 1);
@@ -135,6 +138,91 @@ private slots:
         QCOMPARE(reopened.GetSetting("Settings", "LanguageCode"), QString("EN"));
         for (const QString& name : aside)
             QFile::remove(QFileInfo(Path()).absolutePath() + "/" + name);
+    }
+
+    void aFileThatFailsTheFullCheckCountsAsDamaged()
+    {
+        {
+            clsSettingsStore store(Path());
+            QVERIFY(store.SaveSetting("GameList", "1", "Zeitung"));
+            // Two indexes that swap their pages: the quick check finds nothing wrong,
+            // the full check finds rows missing from them.
+            QSqlQuery query(store.Database());
+            for (const char* sql : { "CREATE TABLE t (a, b)", "CREATE INDEX ia ON t (a)", "CREATE INDEX ib ON t (b)",
+                     "INSERT INTO t VALUES (1, 'x'), (2, 'y'), (3, 'z')" })
+                QVERIFY2(query.exec(sql), sql);
+            QVERIFY(query.exec("SELECT rootpage FROM sqlite_schema WHERE name IN ('ia', 'ib') ORDER BY name") && query.next());
+            const int ia = query.value(0).toInt();
+            QVERIFY(query.next());
+            const int ib = query.value(0).toInt();
+            QVERIFY(query.exec("PRAGMA writable_schema = ON"));
+            QVERIFY(query.exec(QString("UPDATE sqlite_schema SET rootpage = %1 WHERE name = 'ia'").arg(ib)));
+            QVERIFY(query.exec(QString("UPDATE sqlite_schema SET rootpage = %1 WHERE name = 'ib'").arg(ia)));
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(Path());
+            QVERIFY(db.open());
+            QSqlQuery quick(db);
+            QVERIFY(quick.exec("PRAGMA quick_check") && quick.next());
+            QCOMPARE(quick.value(0).toString(), QString("ok"));
+        }
+        QSqlDatabase::removeDatabase("check");
+        clsSettingsStore store(Path());
+        QVERIFY(store.Problem().contains("Die beschädigte Datei wurde beiseitegelegt"));
+        QVERIFY(store.Problem().contains("missing from index"));
+        QCOMPARE(store.GetSetting("GameList", "1"), QString());
+    }
+
+    void aLockedFileIsLeftAlone()
+    {
+        {
+            clsSettingsStore store(Path());
+            QVERIFY(store.SaveSetting("GameList", "1", "Zeitung"));
+        }
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(Path());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        {
+            clsSettingsStore store(Path(), "QSQLITE_BUSY_TIMEOUT=200");
+            QVERIFY(store.Problem().contains("von einem anderen Programm gesperrt (database is locked)"));
+            QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN")); // in memory
+        }
+        QVERIFY(lock.exec("ROLLBACK"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other");
+        QVERIFY(QDir(QFileInfo(Path()).absolutePath()).entryList({ "*.damaged-*" }).isEmpty());
+        clsSettingsStore reopened(Path());
+        QVERIFY(reopened.Problem().isEmpty());
+        QCOMPARE(reopened.GetSetting("GameList", "1"), QString("Zeitung"));
+        QCOMPARE(reopened.GetSetting("Settings", "LanguageCode", "SG"), QString("SG"));
+    }
+
+    void failedWritesGiveSqlitesReason()
+    {
+        {
+            clsSettingsStore store(Path());
+            QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN"));
+        }
+        clsSettingsStore readOnly(Path(), "QSQLITE_OPEN_READONLY");
+        QVERIFY(readOnly.Problem().isEmpty());
+        QVERIFY(!readOnly.SaveSetting("Settings", "LanguageCode", "SG"));
+        QVERIFY(readOnly.LastError().contains("readonly database"));
+        QVERIFY(!readOnly.DeleteSection("Settings"));
+
+        clsSettingsStore full(Path());
+        QSqlQuery query(full.Database());
+        QVERIFY(query.exec("PRAGMA page_count") && query.next());
+        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(query.value(0).toInt())));
+        clsSettingsStore::Transaction transaction(full);
+        for (int n = 0; n < 100; ++n)
+            full.SaveSetting("Lang", QString::number(n), QString(500, 'x'));
+        QVERIFY(!transaction.Commit());
+        QVERIFY(full.LastError().contains("full"));
+        QCOMPARE(full.GetSetting("Lang", "0", "<none>"), QString("<none>"));
     }
 };
 

@@ -1,0 +1,146 @@
+// The window on a store that cannot be written, is locked, or whose program dies: the
+// player is told, and nothing typed is lost.
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSqlQuery>
+
+class StoreFailureTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+    QString Stored(const QString& section, const QString& key)
+    {
+        clsSettingsStore reader(f->storePath); // a second look at the file, as the next start would have
+        return reader.GetSetting(section, key, "<none>");
+    }
+    // Restarts the window on the same file opened read-only: every write fails with
+    // SQLite's "attempt to write a readonly database".
+    void StartReadOnly()
+    {
+        f->CloseAndReopenStore();
+        f->store = std::make_unique<clsSettingsStore>(f->storePath, "QSQLITE_OPEN_READONLY");
+        f->Start();
+    }
+    int MessagesContaining(const QString& text) const
+    {
+        int count = 0;
+        for (const QString& prompt : f->dialogs.Prompts())
+            count += prompt.contains(text);
+        return count;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        f->Start();
+    }
+    void cleanup() { f.reset(); }
+
+    void aGameThatDidNotFitIsToldAndNotListed()
+    {
+        QSqlQuery query(f->store->Database());
+        QVERIFY(query.exec("PRAGMA page_count") && query.next());
+        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(query.value(0).toInt())));
+        f->SetBoard("123456789");
+        const QString name = "Zeitung " + QString(300, 'x'); // 81 keys under it need new pages
+        f->dialogs.inputAnswers << name;
+        f->window->bolSaveGame->trigger();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QVERIFY(f->dialogs.Prompts()[0].contains("konnte nicht gespeichert werden"));
+        QVERIFY(f->dialogs.Prompts()[0].contains("Grund: database or disk is full"));
+        QVERIFY(!f->window->mnuLoad->menuAction()->isVisible());
+        QCOMPARE(f->window->mnuLoadGame.size(), 1);
+        QCOMPARE(Stored("GameList", "1"), QString("<none>"));
+        QCOMPARE(Stored(name, "11"), QString("<none>"));
+    }
+
+    void aReadOnlyStoreIsToldOnceForTheBoardAndForEveryCommand()
+    {
+        StartReadOnly();
+        f->Type(11, "5");
+        f->Type(12, "6");
+        QTRY_COMPARE(MessagesContaining("Das aktuelle Spiel kann nicht gespeichert werden"), 1);
+        QVERIFY(f->dialogs.Prompts()[0].contains("Grund: attempt to write a readonly database"));
+        f->Type(13, "7");
+        QTest::qWait(800);
+        QCOMPARE(MessagesContaining("Das aktuelle Spiel kann nicht gespeichert werden"), 1);
+
+        QTest::mouseClick(f->window->lblBlack[3], Qt::LeftButton);
+        QTest::mouseClick(f->window->txtVerwendung, Qt::LeftButton);
+        QTest::keyClicks(f->window->txtVerwendung, "Vermutung");
+        QTest::keyClick(f->window->txtVerwendung, Qt::Key_Return);
+        QCOMPARE(MessagesContaining("Die Beschriftung des Stifts konnte nicht gespeichert werden"), 1);
+    }
+
+    void closingWithABoardThatCannotBeStoredAsksFirst()
+    {
+        StartReadOnly();
+        f->Type(11, "5");
+        f->dialogs.messages.answers = { MsgBox::No };
+        f->window->close();
+        QVERIFY(f->window->isVisible());
+        QCOMPARE(f->dialogs.messages.shown.back().buttons, int(MsgBox::YesNoQuestion));
+        QVERIFY(f->dialogs.Prompts().back().startsWith("Das aktuelle Spiel konnte nicht gespeichert werden."));
+        QCOMPARE(f->Cell(11)->text(), QString("5"));
+
+        f->dialogs.messages.answers = { MsgBox::Yes };
+        f->window->close();
+        QVERIFY(!f->window->isVisible());
+    }
+
+    void theBoardIsStoredWithinASecondOfEveryChange()
+    {
+        f->Type(11, "5");
+        f->window->board->mnuPossibilities_Click(); // candidates are no digits of the player's
+        QTRY_COMPARE_WITH_TIMEOUT(Stored("CurrentGame", "11"), QString("5"), 1000);
+        QCOMPARE(Stored("CurrentGame", "12"), QString());
+        f->Type(99, "7");
+        QTRY_COMPARE_WITH_TIMEOUT(Stored("CurrentGame", "99"), QString("7"), 1000);
+        QVERIFY(f->window->isVisible()); // stored without closing: a crash now loses nothing
+    }
+
+    void aStoreLockedAtStartIsToldAndKept()
+    {
+        f->SetBoard("5");
+        f->dialogs.inputAnswers << "Zeitung";
+        f->window->bolSaveGame->trigger();
+        f->CloseAndReopenStore();
+        f->store.reset();
+
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(f->storePath);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        f->store = std::make_unique<clsSettingsStore>(f->storePath, "QSQLITE_BUSY_TIMEOUT=200");
+        f->Start();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QVERIFY(f->dialogs.Prompts()[0].contains("von einem anderen Programm gesperrt"));
+        QVERIFY(!f->window->mnuLoad->menuAction()->isVisible());
+        f->window->close();
+        f->window.reset();
+        f->store.reset();
+        QVERIFY(lock.exec("ROLLBACK"));
+        lock = QSqlQuery();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other");
+
+        QVERIFY(QDir(QFileInfo(f->storePath).absolutePath()).entryList({ "*.damaged-*" }).isEmpty());
+        f->store = std::make_unique<clsSettingsStore>(f->storePath);
+        f->Start();
+        QVERIFY(f->window->mnuLoad->menuAction()->isVisible());
+        QCOMPARE(f->Cell(11)->text(), QString("5"));
+    }
+};
+
+QTEST_MAIN(StoreFailureTest)
+#include "StoreFailureTest.moc"
