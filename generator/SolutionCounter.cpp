@@ -1,22 +1,26 @@
 #include "SolutionCounter.h"
 
-#include "CellSet.h"
-
 #include <bit>
 
 namespace {
 constexpr uint16_t AllDigits = 0x1FF;
 
-// The 27 units (rows, columns, squares), each as its 9 cells.
-constexpr auto Units = [] {
-    std::array<std::array<uint8_t, 9>, 27> units{};
-    for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 9; ++j) {
-            units[i][j] = uint8_t(9 * i + j);
-            units[9 + i][j] = uint8_t(9 * j + i);
-            units[18 + i][j] = uint8_t(i / 3 * 27 + i % 3 * 3 + j / 3 * 9 + j % 3);
-        }
+// The units of each cell: its row (0-8), its column (9-17) and its square (18-26).
+constexpr auto UnitsOf = [] {
+    std::array<std::array<uint8_t, 3>, 81> units{};
+    for (int cell = 0; cell < 81; ++cell)
+        units[cell] = { uint8_t(cell / 9), uint8_t(9 + cell % 9), uint8_t(18 + cell / 27 * 3 + cell % 9 / 3) };
     return units;
+}();
+
+// The cells of each unit, numbered as in UnitsOf.
+constexpr auto CellsOf = [] {
+    std::array<std::array<uint8_t, 9>, 27> cells{};
+    std::array<int, 27> filled{};
+    for (int cell = 0; cell < 81; ++cell)
+        for (int unit : UnitsOf[cell])
+            cells[unit][filled[unit]++] = uint8_t(cell);
+    return cells;
 }();
 
 // The number of digits in a mask (a table: the baseline processor has no bit count).
@@ -27,157 +31,128 @@ constexpr auto DigitCount = [] {
     return counts;
 }();
 
-template <typename Visit> void ForEachPeer(int cell, Visit visit)
-{
-    const CellSet& peers = PeersOf[cell];
-    for (uint64_t rest = peers.low; rest != 0; rest &= rest - 1)
-        visit(std::countr_zero(rest));
-    for (uint64_t rest = peers.high; rest != 0; rest &= rest - 1)
-        visit(64 + std::countr_zero(rest));
-}
-
-// One position of the search: the candidates of every cell (a placed cell keeps its one
-// digit) and which cells are placed.
-class Position {
+class Counter {
 public:
-    Position() { candidates.fill(AllDigits); }
-
-    // Places the digits of a puzzle and every single that follows; false on a
-    // contradiction.
-    bool PlaceAll(const CellDigits& puzzle)
+    Counter(const CellDigits& puzzle, std::vector<CellDigits>* found) : found(found)
     {
         for (int cell = 0; cell < 81; ++cell) {
             const int digit = puzzle[cell];
-            if (digit >= 1 && digit <= 9 && !Assign(cell, uint16_t(1u << (digit - 1))))
-                return false;
-        }
-        return Settle();
-    }
-
-    // Places the digit bit and every single that follows; false on a contradiction.
-    bool Place(int cell, uint16_t bit) { return Assign(cell, bit) && Settle(); }
-
-    bool Solved() const { return open == 0; }
-
-    // An open cell with the fewest candidates.
-    int GuessCell() const
-    {
-        int best = -1;
-        int bestCount = 10;
-        for (int cell = 0; cell < 81; ++cell) {
-            if (placed[cell])
+            if (digit < 1 || digit > 9) {
+                empty[emptyCount++] = uint8_t(cell);
                 continue;
-            const int count = DigitCount[candidates[cell]];
-            if (count < bestCount) {
-                best = cell;
-                bestCount = count;
-                if (count == 2)
-                    break;
             }
+            const uint16_t bit = uint16_t(1u << (digit - 1));
+            if (Free(cell) & bit)
+                Place(cell, bit);
+            else
+                broken = true;
         }
-        return best;
     }
 
-    uint16_t Candidates(int cell) const { return candidates[cell]; }
-
-    CellDigits Digits() const
-    {
-        CellDigits digits{};
-        for (int cell = 0; cell < 81; ++cell)
-            digits[cell] = uint8_t(std::countr_zero(candidates[cell]) + 1);
-        return digits;
-    }
+    int Count(int limit) { return broken ? 0 : Search(limit); }
 
 private:
-    // Places one digit and takes it from the peers; peers left with one candidate wait
-    // in `pending`.
-    bool Assign(int cell, uint16_t bit)
+    uint16_t Free(int cell) const
     {
-        if (placed[cell])
-            return candidates[cell] == bit;
-        if (!(candidates[cell] & bit))
-            return false;
-        candidates[cell] = bit;
-        placed[cell] = true;
-        --open;
-        bool possible = true;
-        ForEachPeer(cell, [&](int peer) {
-            if (!(candidates[peer] & bit))
-                return;
-            candidates[peer] &= uint16_t(~bit);
-            if (candidates[peer] == 0)
-                possible = false;
-            else if (!placed[peer] && (candidates[peer] & (candidates[peer] - 1)) == 0)
-                pending[pendingCount++] = uint8_t(peer);
-        });
-        return possible;
+        const auto& units = UnitsOf[cell];
+        return uint16_t(~(held[units[0]] | held[units[1]] | held[units[2]]) & AllDigits);
+    }
+    void Place(int cell, uint16_t bit)
+    {
+        digits[cell] = bit;
+        for (int unit : UnitsOf[cell])
+            held[unit] |= bit;
+    }
+    void Remove(int cell, uint16_t bit)
+    {
+        digits[cell] = 0;
+        for (int unit : UnitsOf[cell])
+            held[unit] &= uint16_t(~bit);
     }
 
-    // Places naked singles, then hidden singles, until neither is left.
-    bool Settle()
+    // The cell to fill next and the digits it may take: a cell with no or one candidate,
+    // else a digit that only one cell of a unit can take, else a cell with the fewest
+    // candidates. False when a unit has no place left for one of its digits.
+    bool Choose(int& position, uint16_t& choices)
     {
-        for (;;) {
-            while (pendingCount > 0) {
-                const int cell = pending[--pendingCount];
-                if (!Assign(cell, candidates[cell]))
-                    return false;
+        std::array<uint16_t, 81> free;
+        int bestCount = 10;
+        for (int p = 0; p < emptyCount; ++p) {
+            const int cell = empty[p];
+            free[cell] = Free(cell);
+            const int count = DigitCount[free[cell]];
+            if (count < bestCount) {
+                bestCount = count;
+                position = p;
+                choices = free[cell];
+                if (count <= 1)
+                    return true;
             }
-            bool placedAny = false;
-            for (const auto& unit : Units) {
-                uint16_t once = 0, twice = 0;
-                for (int cell : unit) {
-                    twice |= once & candidates[cell];
-                    once |= candidates[cell];
-                }
-                if (once != AllDigits)
-                    return false;
-                for (uint16_t only = once & uint16_t(~twice); only != 0; only &= only - 1) {
-                    const uint16_t bit = only & uint16_t(-only);
-                    for (int cell : unit)
-                        if ((candidates[cell] & bit) && !placed[cell]) {
-                            if (!Assign(cell, bit))
-                                return false;
-                            placedAny = true;
-                        }
-                }
-            }
-            if (!placedAny && pendingCount == 0)
-                return true;
         }
+        for (int unit = 0; unit < 27; ++unit) {
+            uint16_t once = 0, twice = 0;
+            for (int cell : CellsOf[unit])
+                if (digits[cell] == 0) {
+                    twice |= once & free[cell];
+                    once |= free[cell];
+                }
+            if ((once | held[unit]) != AllDigits)
+                return false;
+            const uint16_t only = once & uint16_t(~twice);
+            if (only == 0)
+                continue;
+            const uint16_t bit = only & uint16_t(-only);
+            for (int p = 0; p < emptyCount; ++p)
+                if (UnitsOf[empty[p]][unit / 9] == unit && (free[empty[p]] & bit)) {
+                    position = p;
+                    choices = bit;
+                    return true;
+                }
+        }
+        return true;
     }
 
-    std::array<uint16_t, 81> candidates;
-    std::array<bool, 81> placed{};
-    std::array<uint8_t, 81> pending{};
-    int pendingCount = 0;
-    int open = 81;
+    int Search(int limit)
+    {
+        if (emptyCount == 0) {
+            if (found) {
+                CellDigits solution{};
+                for (int cell = 0; cell < 81; ++cell)
+                    solution[cell] = uint8_t(std::countr_zero(digits[cell]) + 1);
+                found->push_back(solution);
+            }
+            return 1;
+        }
+        int position = 0;
+        uint16_t choices = 0;
+        if (!Choose(position, choices))
+            return 0;
+        const int cell = empty[position];
+        empty[position] = empty[--emptyCount];
+        int solutions = 0;
+        for (uint16_t rest = choices; rest != 0 && solutions < limit; rest &= rest - 1) {
+            const uint16_t bit = rest & uint16_t(-rest);
+            Place(cell, bit);
+            solutions += Search(limit - solutions);
+            Remove(cell, bit);
+        }
+        empty[emptyCount++] = empty[position];
+        empty[position] = uint8_t(cell);
+        return solutions;
+    }
+
+    std::array<uint16_t, 27> held{};   // per unit, the digits its cells hold
+    std::array<uint16_t, 81> digits{}; // per cell, its digit as a bit; 0 empty
+    std::array<uint8_t, 81> empty{};
+    int emptyCount = 0;
+    bool broken = false;
+    std::vector<CellDigits>* found;
 };
-
-// Depth first over the guesses, until `limit` solutions are found.
-int Count(const Position& position, int limit, std::vector<CellDigits>* found)
-{
-    if (position.Solved()) {
-        if (found)
-            found->push_back(position.Digits());
-        return 1;
-    }
-    const int cell = position.GuessCell();
-    int solutions = 0;
-    for (uint16_t rest = position.Candidates(cell); rest != 0 && solutions < limit; rest &= rest - 1) {
-        Position next = position;
-        if (next.Place(cell, rest & uint16_t(-rest)))
-            solutions += Count(next, limit - solutions, found);
-    }
-    return solutions;
-}
 }
 
 int CountSolutions(const CellDigits& puzzle, int limit, std::vector<CellDigits>* found)
 {
-    Position start;
-    if (limit <= 0 || !start.PlaceAll(puzzle))
-        return 0;
-    return Count(start, limit, found);
+    return limit > 0 ? Counter(puzzle, found).Count(limit) : 0;
 }
 
 int CountSolutions(const clsShadow& grid, int limit)

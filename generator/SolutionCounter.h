@@ -1,9 +1,10 @@
 #pragma once
 // Counts the solutions of a puzzle up to a limit (a uniqueness test is a count with limit
 // 2) and keeps the solutions it finds. Only the digits 1 to 9 count as given; givens
-// that already break a rule leave no solution. Candidates are 9-bit masks per cell; each
-// step places every naked and hidden single before it guesses in a cell with the fewest
-// candidates.
+// that already break a rule leave no solution. Depth first, in place, with the digits of
+// each row, column and square as 9-bit masks: each step fills a cell with a single
+// candidate, else a digit that only one cell of a unit can take, else tries the
+// candidates of a cell with the fewest.
 #include "CellDigits.h"
 #include "clsShadow.h"
 
