@@ -1,5 +1,6 @@
 #include "PuzzleText.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -28,17 +29,32 @@ bool IsSkipped(std::string_view line)
 
 // One line of a puzzle text. A line with a digit or an empty mark other than '-' is a
 // line of cells, and each '-' in it is an empty cell too; a line of nothing but '-' and
-// drawing is a separator, unless the puzzle only adds up with its dashes as cells.
+// drawing is a separator, unless the puzzle only adds up with its dashes as cells. A
+// '*' next to a '-' in a line without digits is the corner of a rule ("*-----*").
 struct ScannedLine {
     std::string_view text;
     int cells = 0;  // digits and empty marks, '-' not counted
     int dashes = 0;
-    bool crossed = false; // holds '+' or '=', which only separators do
+    bool crossed = false; // holds '+', '=' or corners, which only separators do
 
     bool HoldsCells() const { return cells > 0; }
     // A dash-only line that reads as a row of nine or a whole puzzle of empty cells.
     bool CouldBeEmptyCells() const { return !HoldsCells() && !crossed && (dashes == 9 || dashes == 81); }
 };
+
+// True when the line's only cells are stars that stand next to a dash.
+bool IsRuleWithCorners(std::string_view line)
+{
+    bool corners = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '*')
+            continue;
+        if (!(i > 0 && line[i - 1] == '-') && !(i + 1 < line.size() && line[i + 1] == '-'))
+            return false;
+        corners = true;
+    }
+    return corners && std::none_of(line.begin(), line.end(), [](char c) { return IsDigit(c) || (IsEmptyMark(c) && c != '*'); });
+}
 
 PuzzleError BadCharacter(char found, int line, int column)
 {
@@ -73,8 +89,11 @@ PuzzleReading ReadPuzzle(const std::string& text)
         if (reading.error || IsSkipped(line))
             return;
         ScannedLine scanned{ line };
+        scanned.crossed = IsRuleWithCorners(line);
         for (size_t column = 0; column < line.size(); ++column) {
             const char c = line[column];
+            if (c == '*' && scanned.crossed)
+                continue;
             if (IsDigit(c) || IsEmptyMark(c))
                 ++scanned.cells;
             else if (c == '-')
