@@ -2,8 +2,10 @@
 // reports the time per puzzle.
 //   sudoku-bench solve FILE [--seed N]
 //   sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]
+//   sudoku-bench check FILE
 // With --seed the random choices repeat from run to run, so that two builds can be
 // compared on exactly the same work.
+#include "CheckCommand.h"
 #include "HeadlessHost.h"
 #include "MessageService.h"
 #include "PuzzleText.h"
@@ -12,10 +14,13 @@
 #include "clsGenerator.h"
 #include "clsSolver.h"
 
+#include <charconv>
 #include <chrono>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,8 +34,22 @@ public:
 int Usage()
 {
     std::cerr << "usage: sudoku-bench solve FILE [--seed N]\n"
-                 "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n";
+                 "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n"
+                 "       sudoku-bench check FILE\n";
     return 2;
+}
+
+// The whole number, 0 up to the largest of its type, that the option's text is; nothing
+// (and a message) when the text is not one.
+template <typename Number> std::optional<Number> OptionNumber(const std::string& option, const std::string& text)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty() && text[0] != '-')
+        return number;
+    std::cerr << "sudoku-bench: " << option << " wants a whole number from 0 to " << std::numeric_limits<Number>::max()
+              << ", not '" << text << "'\n";
+    return std::nullopt;
 }
 
 int Solve(const std::string& path)
@@ -103,12 +122,23 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 2 && args[args.size() - 2] == "--seed") {
-        SeedRandomDigits(std::stoull(args.back()));
+        const auto seed = OptionNumber<uint64_t>("--seed", args.back());
+        if (!seed)
+            return 2;
+        SeedRandomDigits(*seed);
         args.resize(args.size() - 2);
+    }
+    if (args.size() == 2 && std::filesystem::is_directory(args[1])) {
+        std::cerr << "sudoku-bench: " << args[1] << " is a folder, not a puzzle file\n";
+        return 2;
     }
     if (args.size() == 2 && args[0] == "solve")
         return Solve(args[1]);
-    if (args.size() == 5 && args[0] == "generate" && args[1] == "--grade" && args[3] == "--count")
-        return Generate(args[2], std::atoi(args[4].c_str()));
+    if (args.size() == 2 && args[0] == "check")
+        return CheckFile(args[1]);
+    if (args.size() == 5 && args[0] == "generate" && args[1] == "--grade" && args[3] == "--count") {
+        const auto count = OptionNumber<int>("--count", args[4]);
+        return count ? Generate(args[2], *count) : 2;
+    }
     return Usage();
 }

@@ -1,152 +1,161 @@
 #include "SolutionCounter.h"
 
-#include <array>
-#include <cstdint>
+#include <bit>
 
 namespace {
-// The 27 units (rows, columns, squares) as their cells, and the 20 peers of each cell.
-constexpr auto Units = [] {
-    std::array<std::array<uint8_t, 9>, 27> units{};
-    for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 9; ++j) {
-            units[i][j] = uint8_t(9 * i + j);
-            units[9 + i][j] = uint8_t(9 * j + i);
-            units[18 + i][j] = uint8_t(27 * (i / 3) + 3 * (i % 3) + 9 * (j / 3) + j % 3);
-        }
+constexpr uint16_t AllDigits = 0x1FF;
+
+// The units of each cell: its row (0-8), its column (9-17) and its square (18-26).
+constexpr auto UnitsOf = [] {
+    std::array<std::array<uint8_t, 3>, 81> units{};
+    for (int cell = 0; cell < 81; ++cell)
+        units[cell] = { uint8_t(cell / 9), uint8_t(9 + cell % 9), uint8_t(18 + cell / 27 * 3 + cell % 9 / 3) };
     return units;
 }();
 
-constexpr auto Peers = [] {
-    std::array<std::array<uint8_t, 20>, 81> peers{};
-    for (int cell = 0; cell < 81; ++cell) {
-        int count = 0;
-        for (int other = 0; other < 81; ++other) {
-            const bool sameRow = other / 9 == cell / 9;
-            const bool sameCol = other % 9 == cell % 9;
-            const bool sameSquare = other / 27 == cell / 27 && other % 9 / 3 == cell % 9 / 3;
-            if (other != cell && (sameRow || sameCol || sameSquare))
-                peers[cell][count++] = uint8_t(other);
-        }
-    }
-    return peers;
+// The cells of each unit, numbered as in UnitsOf.
+constexpr auto CellsOf = [] {
+    std::array<std::array<uint8_t, 9>, 27> cells{};
+    std::array<int, 27> filled{};
+    for (int cell = 0; cell < 81; ++cell)
+        for (int unit : UnitsOf[cell])
+            cells[unit][filled[unit]++] = uint8_t(cell);
+    return cells;
 }();
 
-constexpr uint16_t AllDigits = 0x1FF;
+// The number of digits in a mask (a table: the baseline processor has no bit count).
+constexpr auto DigitCount = [] {
+    std::array<uint8_t, 512> counts{};
+    for (int mask = 1; mask < 512; ++mask)
+        counts[mask] = uint8_t(counts[mask & (mask - 1)] + 1);
+    return counts;
+}();
 
-bool IsSingle(uint16_t mask)
-{
-    return mask != 0 && (mask & (mask - 1)) == 0;
-}
-
-int DigitCount(uint16_t mask)
-{
-    return __builtin_popcount(mask);
-}
-
-// A grid under search: per cell the digits still possible (one bit for a filled cell).
-// Filling a cell takes its digit out of its peers; the search copies the whole state at
-// each guess, which is 200 bytes.
-class Search {
+class Counter {
 public:
-    explicit Search(const clsShadow& grid)
+    Counter(const CellDigits& puzzle, std::vector<CellDigits>* found) : found(found)
     {
-        candidates.fill(AllDigits);
         for (int cell = 0; cell < 81; ++cell) {
-            const int value = grid.At(cell).FieldValue;
-            if (value >= 1 && value <= 9 && !Fill(cell, uint16_t(1u << (value - 1))))
-                broken = true; // the given digits repeat in a unit
+            const int digit = puzzle[cell];
+            if (digit < 1 || digit > 9) {
+                empty[emptyCount++] = uint8_t(cell);
+                continue;
+            }
+            const uint16_t bit = uint16_t(1u << (digit - 1));
+            if (Free(cell) & bit)
+                Place(cell, bit);
+            else
+                broken = true;
         }
     }
 
-    int Count(int limit)
-    {
-        if (broken || !Propagate())
-            return 0;
-        // The open cell with the fewest candidates; none left means a solution.
-        int best = -1;
-        int bestCount = 10;
-        for (int cell = 0; cell < 81 && bestCount > 2; ++cell)
-            if (!filled[cell] && DigitCount(candidates[cell]) < bestCount) {
-                best = cell;
-                bestCount = DigitCount(candidates[cell]);
-            }
-        if (best < 0)
-            return 1;
-        int found = 0;
-        for (uint16_t rest = candidates[best]; rest != 0 && found < limit; rest &= rest - 1) {
-            Search guess = *this;
-            if (guess.Fill(best, rest & uint16_t(-rest)))
-                found += guess.Count(limit - found);
-        }
-        return found;
-    }
+    int Count(int limit) { return broken ? 0 : Search(limit); }
 
 private:
-    // Puts the digit into the cell; false when that contradicts the grid.
-    bool Fill(int cell, uint16_t bit)
+    uint16_t Free(int cell) const
     {
-        if (filled[cell] || !(candidates[cell] & bit))
-            return false;
-        filled[cell] = true;
-        candidates[cell] = bit;
-        for (const uint8_t peer : Peers[cell]) {
-            if (filled[peer] && candidates[peer] == bit)
+        const auto& units = UnitsOf[cell];
+        return uint16_t(~(held[units[0]] | held[units[1]] | held[units[2]]) & AllDigits);
+    }
+    void Place(int cell, uint16_t bit)
+    {
+        digits[cell] = bit;
+        for (int unit : UnitsOf[cell])
+            held[unit] |= bit;
+    }
+    void Remove(int cell, uint16_t bit)
+    {
+        digits[cell] = 0;
+        for (int unit : UnitsOf[cell])
+            held[unit] &= uint16_t(~bit);
+    }
+
+    // The cell to fill next and the digits it may take: a cell with no or one candidate,
+    // else a digit that only one cell of a unit can take, else a cell with the fewest
+    // candidates. False when a unit has no place left for one of its digits.
+    bool Choose(int& position, uint16_t& choices)
+    {
+        std::array<uint16_t, 81> free;
+        int bestCount = 10;
+        for (int p = 0; p < emptyCount; ++p) {
+            const int cell = empty[p];
+            free[cell] = Free(cell);
+            const int count = DigitCount[free[cell]];
+            if (count < bestCount) {
+                bestCount = count;
+                position = p;
+                choices = free[cell];
+                if (count <= 1)
+                    return true;
+            }
+        }
+        for (int unit = 0; unit < 27; ++unit) {
+            uint16_t once = 0, twice = 0;
+            for (int cell : CellsOf[unit])
+                if (digits[cell] == 0) {
+                    twice |= once & free[cell];
+                    once |= free[cell];
+                }
+            if ((once | held[unit]) != AllDigits)
                 return false;
-            candidates[peer] &= uint16_t(~bit);
+            const uint16_t only = once & uint16_t(~twice);
+            if (only == 0)
+                continue;
+            const uint16_t bit = only & uint16_t(-only);
+            for (int p = 0; p < emptyCount; ++p)
+                if (UnitsOf[empty[p]][unit / 9] == unit && (free[empty[p]] & bit)) {
+                    position = p;
+                    choices = bit;
+                    return true;
+                }
         }
         return true;
     }
 
-    // Fills naked and hidden singles until none is left; false at a contradiction: a
-    // cell without candidates, or a digit that has no place left in a unit.
-    bool Propagate()
+    int Search(int limit)
     {
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (int cell = 0; cell < 81; ++cell) {
-                if (filled[cell])
-                    continue;
-                if (candidates[cell] == 0)
-                    return false;
-                if (IsSingle(candidates[cell])) {
-                    if (!Fill(cell, candidates[cell]))
-                        return false;
-                    changed = true;
-                }
+        if (emptyCount == 0) {
+            if (found) {
+                CellDigits solution{};
+                for (int cell = 0; cell < 81; ++cell)
+                    solution[cell] = uint8_t(std::countr_zero(digits[cell]) + 1);
+                found->push_back(solution);
             }
-            for (const auto& unit : Units) {
-                uint16_t once = 0;
-                uint16_t twice = 0;
-                for (const uint8_t cell : unit) {
-                    twice |= once & candidates[cell];
-                    once |= candidates[cell];
-                }
-                if (once != AllDigits)
-                    return false;
-                for (uint16_t single = once & uint16_t(~twice); single != 0; single &= single - 1) {
-                    const uint16_t bit = single & uint16_t(-single);
-                    for (const uint8_t cell : unit)
-                        if (candidates[cell] & bit) {
-                            if (!filled[cell]) {
-                                if (!Fill(cell, bit))
-                                    return false;
-                                changed = true;
-                            }
-                            break;
-                        }
-                }
-            }
+            return 1;
         }
-        return true;
+        int position = 0;
+        uint16_t choices = 0;
+        if (!Choose(position, choices))
+            return 0;
+        const int cell = empty[position];
+        empty[position] = empty[--emptyCount];
+        int solutions = 0;
+        for (uint16_t rest = choices; rest != 0 && solutions < limit; rest &= rest - 1) {
+            const uint16_t bit = rest & uint16_t(-rest);
+            Place(cell, bit);
+            solutions += Search(limit - solutions);
+            Remove(cell, bit);
+        }
+        empty[emptyCount++] = empty[position];
+        empty[position] = uint8_t(cell);
+        return solutions;
     }
 
-    std::array<uint16_t, 81> candidates{};
-    std::array<bool, 81> filled{};
+    std::array<uint16_t, 27> held{};   // per unit, the digits its cells hold
+    std::array<uint16_t, 81> digits{}; // per cell, its digit as a bit; 0 empty
+    std::array<uint8_t, 81> empty{};
+    int emptyCount = 0;
     bool broken = false;
+    std::vector<CellDigits>* found;
 };
+}
+
+int CountSolutions(const CellDigits& puzzle, int limit, std::vector<CellDigits>* found)
+{
+    return limit > 0 ? Counter(puzzle, found).Count(limit) : 0;
 }
 
 int CountSolutions(const clsShadow& grid, int limit)
 {
-    return Search(grid).Count(limit);
+    return CountSolutions(DigitsOf(grid), limit);
 }

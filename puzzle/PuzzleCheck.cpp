@@ -1,0 +1,39 @@
+#include "PuzzleCheck.h"
+
+#include "SolutionCounter.h"
+
+namespace {
+int CellIndex(int position) { return 10 * (position / 9 + 1) + position % 9 + 1; }
+}
+
+PuzzleVerdict CheckPuzzle(const CellDigits& givens)
+{
+    PuzzleVerdict verdict;
+    std::vector<CellDigits> found;
+    const int count = CountSolutions(givens, 2, &found);
+    if (count == 1) {
+        verdict.kind = PuzzleVerdict::Kind::Unique;
+        verdict.solution = found[0];
+    } else if (count == 2) {
+        verdict.kind = PuzzleVerdict::Kind::Several;
+        for (int position = 0; position < 81; ++position)
+            if (found[0][position] != found[1][position])
+                verdict.cells.push_back(CellIndex(position));
+    } else {
+        verdict.kind = PuzzleVerdict::Kind::None;
+        CellDigits changed = givens;
+        for (int position = 0; position < 81; ++position) {
+            if (givens[position] == 0)
+                continue;
+            for (uint8_t digit = 1; digit <= 9; ++digit) {
+                if (digit == givens[position])
+                    continue;
+                changed[position] = digit;
+                if (CountSolutions(changed, 2) == 1)
+                    verdict.changes.push_back({ CellIndex(position), digit });
+            }
+            changed[position] = givens[position];
+        }
+    }
+    return verdict;
+}
