@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "PuzzleText.h"
 #include "RandomDigit.h"
+#include "RateCommand.h"
 #include "TimingSummary.h"
 #include "clsGenerator.h"
 #include "clsSolver.h"
@@ -29,7 +30,8 @@ public:
 int Usage()
 {
     std::cerr << "usage: sudoku-bench solve FILE [--seed N]\n"
-                 "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n";
+                 "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n"
+                 "       sudoku-bench rate FILE [--steps]\n";
     return 2;
 }
 
@@ -110,5 +112,7 @@ int main(int argc, char** argv)
         return Solve(args[1]);
     if (args.size() == 5 && args[0] == "generate" && args[1] == "--grade" && args[3] == "--count")
         return Generate(args[2], std::atoi(args[4].c_str()));
+    if (!args.empty() && args[0] == "rate")
+        return RunRate({ args.begin() + 1, args.end() });
     return Usage();
 }

@@ -1,0 +1,80 @@
+// XY-Wing and XYZ-Wing: a pivot cell and two pincer cells that it sees, so that
+// whatever the pivot holds, one of the three holds z.
+#include "Finders.h"
+#include "GridUnits.h"
+
+namespace {
+// The cells other than the pivot and the pincers that see every cell given and hold z.
+std::vector<CellDigit> ZSeenBy(const CandidateGrid& grid, std::initializer_list<int> seers, int z)
+{
+    std::vector<CellDigit> eliminations;
+    for (int position = 0; position < 81; ++position) {
+        bool seesAll = grid.Has(position, z);
+        for (const int seer : seers)
+            seesAll = seesAll && Sees(position, seer);
+        if (seesAll)
+            eliminations.push_back({ CellIndex(position), z });
+    }
+    return eliminations;
+}
+
+Step WingStep(Technique technique, int pivot, int xz, int yz, uint16_t x, uint16_t y, uint16_t z,
+    std::vector<CellDigit> eliminations)
+{
+    return { technique, { CellIndex(pivot), CellIndex(xz), CellIndex(yz) }, {}, { DigitOf(x), DigitOf(y), DigitOf(z) },
+        {}, std::move(eliminations) };
+}
+}
+
+std::vector<Step> FindXYWings(const CandidateGrid& grid)
+{
+    std::vector<Step> steps;
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        const uint16_t xy = grid.Candidates(pivot);
+        if (std::popcount(xy) != 2)
+            continue;
+        const uint16_t x = xy & uint16_t(-xy);
+        const uint16_t y = xy ^ x;
+        for (const int xz : PeerList[pivot]) {
+            const uint16_t pincer = grid.Candidates(xz);
+            if (std::popcount(pincer) != 2 || !(pincer & x) || (pincer & y))
+                continue;
+            const uint16_t z = pincer ^ x;
+            for (const int yz : PeerList[pivot]) {
+                if (grid.Candidates(yz) != (y | z))
+                    continue;
+                std::vector<CellDigit> eliminations = ZSeenBy(grid, { xz, yz }, DigitOf(z));
+                if (!eliminations.empty())
+                    steps.push_back(WingStep(Technique::XYWing, pivot, xz, yz, x, y, z, std::move(eliminations)));
+            }
+        }
+    }
+    return steps;
+}
+
+std::vector<Step> FindXYZWings(const CandidateGrid& grid)
+{
+    std::vector<Step> steps;
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        const uint16_t xyz = grid.Candidates(pivot);
+        if (std::popcount(xyz) != 3)
+            continue;
+        const auto& peers = PeerList[pivot];
+        for (size_t i = 0; i < peers.size(); ++i) {
+            const uint16_t xz = grid.Candidates(peers[i]);
+            if (std::popcount(xz) != 2 || (xz & ~xyz))
+                continue;
+            for (size_t j = i + 1; j < peers.size(); ++j) {
+                const uint16_t yz = grid.Candidates(peers[j]);
+                if (std::popcount(yz) != 2 || (yz & ~xyz) || yz == xz)
+                    continue;
+                const uint16_t z = xz & yz;
+                std::vector<CellDigit> eliminations = ZSeenBy(grid, { pivot, peers[i], peers[j] }, DigitOf(z));
+                if (!eliminations.empty())
+                    steps.push_back(
+                        WingStep(Technique::XYZWing, pivot, peers[i], peers[j], xz ^ z, yz ^ z, z, std::move(eliminations)));
+            }
+        }
+    }
+    return steps;
+}
