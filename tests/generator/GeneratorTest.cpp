@@ -1,13 +1,17 @@
+#include "CandidateGrid.h"
 #include "CoreDoubles.h"
 #include "HeadlessHost.h"
 #include "PuzzleFiles.h"
 #include "PuzzleText.h"
 #include "RandomDigit.h"
+#include "Rating.h"
 #include "SolutionCounter.h"
 #include "clsGenerator.h"
 #include "clsSolver.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 struct Generation {
@@ -42,6 +46,14 @@ bool OnlySolutionBySearch(const clsShadow& puzzle, const clsShadow& solution)
     }
     return true;
 }
+
+// Whether Mode A alone (naked singles, pass by pass) fills the whole grid.
+bool SolvedByModeA(clsShadow grid)
+{
+    while (grid.CheckSingle(false)) {
+    }
+    return grid.SetCount() == 81;
+}
 }
 
 class GradeTest : public testing::TestWithParam<int32_t> {};
@@ -68,6 +80,47 @@ TEST_P(GradeTest, EveryPuzzleHasExactlyTheGeneratedSolution)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, GradeTest, testing::Values(clsGenerator::Easy, clsGenerator::Medium, clsGenerator::Hard));
+
+class GradeFitTest : public testing::TestWithParam<int32_t> {};
+
+TEST_P(GradeFitTest, APinnedSeedGivesPuzzlesOfTheGrade)
+{
+    SeedRandomDigits(7 + GetParam());
+    Generation g;
+    for (int n = 0; n < 6; ++n) {
+        const auto game = g.generator.NewGame(GetParam());
+        ASSERT_TRUE(game);
+        const clsShadow& puzzle = *game->puzzle;
+        EXPECT_EQ(puzzle.SetCount(), 81 - GetParam());
+        const CandidateGrid grid(puzzle);
+        const Rating singles = Rate(grid, Technique::HiddenSingle);
+        const Rating ladder = Rate(grid);
+        EXPECT_TRUE(ladder.bolSolved);
+        EXPECT_EQ(ladder.final.Line(), PuzzleLine(*game->solution));
+        EXPECT_EQ(SolvedByModeA(puzzle), GetParam() == clsGenerator::Easy) << PuzzleLine(puzzle);
+        EXPECT_EQ(singles.bolSolved, GetParam() != clsGenerator::Hard) << PuzzleLine(puzzle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, GradeFitTest, testing::Values(clsGenerator::Easy, clsGenerator::Medium, clsGenerator::Hard));
+
+// Puzzles that Debian's qqwing graded: simple needs naked singles only, easy hidden
+// singles, intermediate locked candidates and pairs, expert guesses.
+TEST(Generator, GradesFitPuzzlesThatQqwingGraded)
+{
+    std::ifstream in(std::string(ZENTROW_PUZZLE_DIR) + "/qqwing-graded-100.txt");
+    int graded = 0;
+    for (std::string line, grade; in >> line >> grade; ++graded) {
+        const clsShadow puzzle = *ParsePuzzle(line);
+        EXPECT_EQ(clsGenerator::FitsGrade(puzzle, clsGenerator::Easy), grade == "simple") << line;
+        EXPECT_EQ(clsGenerator::FitsGrade(puzzle, clsGenerator::Medium), grade == "easy") << line;
+        if (grade != "expert") {
+            EXPECT_EQ(clsGenerator::FitsGrade(puzzle, clsGenerator::Hard), grade == "intermediate") << line;
+        }
+        EXPECT_TRUE(clsGenerator::FitsGrade(puzzle, 0));
+    }
+    EXPECT_EQ(graded, 100);
+}
 
 TEST(Generator, APinnedSeedRepeatsTheGame)
 {
