@@ -1,5 +1,8 @@
 #include "PuzzleText.h"
 
+#include <fstream>
+#include <iostream>
+
 std::optional<clsShadow> ParsePuzzle(const std::string& line)
 {
     if (line.size() != 81)
@@ -37,5 +40,26 @@ bool IsValidSolutionOf(const clsShadow& solution, const clsShadow& puzzle)
             if (value < 1 || value > 9 || (given != 0 && given != value) || !solution.CheckField(row, col))
                 return false;
         }
+    return true;
+}
+
+bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, const clsShadow&)>& take)
+{
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "sudoku-bench: cannot read " << path << "\n";
+        return false;
+    }
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (const auto puzzle = ParsePuzzle(line))
+            take(lineNumber, *puzzle);
+        else
+            std::cout << "invalid line " << lineNumber << "\n";
+    }
     return true;
 }

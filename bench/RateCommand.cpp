@@ -8,7 +8,6 @@
 
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -32,28 +31,13 @@ int RunRate(const std::vector<std::string>& args)
         std::cerr << "usage: sudoku-bench rate FILE [--steps]\n";
         return 2;
     }
-    std::ifstream in(args[0]);
-    if (!in) {
-        std::cerr << "sudoku-bench: cannot read " << args[0] << "\n";
-        return 2;
-    }
     TimingSummary timing;
     std::array<int, TechniqueCount> hardestCounts{};
     int stuck = 0;
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line.front() == '#')
-            continue;
-        const auto puzzle = ParsePuzzle(line.substr(0, 81));
-        if (!puzzle) {
-            std::cout << "invalid line " << lineNumber << "\n";
-            continue;
-        }
+    const bool read = ForEachPuzzleLine(args[0], [&](int, const clsShadow& puzzle) {
         std::vector<Step> steps;
         const auto start = std::chrono::steady_clock::now();
-        const Rating rating = Rate(CandidateGrid(*puzzle), Technique::XYZWing, [&](const Step& step) {
+        const Rating rating = Rate(CandidateGrid(puzzle), Technique::XYZWing, [&](const Step& step) {
             if (showSteps)
                 steps.push_back(step);
         });
@@ -66,7 +50,9 @@ int RunRate(const std::vector<std::string>& args)
         std::cout << (rating.bolSolved ? "solved " : "stuck ")
                   << (rating.hardest ? TechniqueName(*rating.hardest) : std::string("none")) << ' ' << rating.intSteps
                   << ' ' << rating.final.Line() << "\n";
-    }
+    });
+    if (!read)
+        return 2;
     std::cout << "rated " << timing.Count() << ":";
     for (int technique = 0; technique < TechniqueCount; ++technique)
         std::cout << ' ' << TechniqueName(Technique(technique)) << ' ' << hardestCounts[size_t(technique)] << ',';

@@ -15,7 +15,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <iostream>
 #include <string>
@@ -37,44 +36,31 @@ int Usage()
 
 int Solve(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "sudoku-bench: cannot read " << path << "\n";
-        return 2;
-    }
     HeadlessHost host;
     NoQuestions messages;
     clsSolver solver(host, messages);
     TimingSummary timing;
     int solved = 0;
     bool broken = false;
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line.front() == '#')
-            continue;
-        const auto puzzle = ParsePuzzle(line);
-        if (!puzzle) {
-            std::cout << "invalid line " << lineNumber << "\n";
-            continue;
-        }
-        auto grid = std::make_shared<clsShadow>(*puzzle);
+    const bool read = ForEachPuzzleLine(path, [&](int lineNumber, const clsShadow& puzzle) {
+        auto grid = std::make_shared<clsShadow>(puzzle);
         const auto start = std::chrono::steady_clock::now();
         const auto result = solver.CalculateToEnd(false, 0, true, grid);
         timing.Add(std::chrono::steady_clock::now() - start);
         if (result && clsSolver::IsFinished(*result)) {
-            if (!IsValidSolutionOf(*result, *puzzle)) {
+            if (!IsValidSolutionOf(*result, puzzle)) {
                 std::cout << "wrong solution for line " << lineNumber << ": " << PuzzleLine(*result) << "\n";
                 broken = true;
-                continue;
+                return;
             }
             ++solved;
             std::cout << PuzzleLine(*result) << "\n";
         } else {
             std::cout << "unsolved\n";
         }
-    }
+    });
+    if (!read)
+        return 2;
     std::cout << "solved " << solved << " of " << timing.Count() << ", " << timing.Describe() << "\n";
     return broken ? 1 : 0;
 }

@@ -56,17 +56,29 @@ bool SolvedByModeA(clsShadow grid)
 }
 }
 
-class GradeTest : public testing::TestWithParam<int32_t> {};
+// Games of the grade that the parameter's count of empty cells stands for, from a pinned seed.
+class GradeTest : public testing::TestWithParam<int32_t> {
+protected:
+    std::vector<clsGenerator::Game> Games(int count)
+    {
+        SeedRandomDigits(100 + GetParam());
+        Generation g;
+        std::vector<clsGenerator::Game> games;
+        for (int n = 0; n < count; ++n) {
+            auto game = g.generator.NewGame(GetParam());
+            EXPECT_TRUE(game);
+            if (game)
+                games.push_back(*game);
+        }
+        return games;
+    }
+};
 
 TEST_P(GradeTest, EveryPuzzleHasExactlyTheGeneratedSolution)
 {
-    SeedRandomDigits(100 + GetParam());
-    Generation g;
-    for (int n = 0; n < 12; ++n) {
-        const auto game = g.generator.NewGame(GetParam());
-        ASSERT_TRUE(game);
-        const clsShadow& puzzle = *game->puzzle;
-        const clsShadow& solution = *game->solution;
+    for (const clsGenerator::Game& game : Games(12)) {
+        const clsShadow& puzzle = *game.puzzle;
+        const clsShadow& solution = *game.solution;
         EXPECT_EQ(puzzle.SetCount(), 81 - GetParam());
         ASSERT_TRUE(IsValidSolutionOf(solution, puzzle)) << PuzzleLine(puzzle);
         for (int cell = 0; cell < 81; ++cell) {
@@ -79,30 +91,22 @@ TEST_P(GradeTest, EveryPuzzleHasExactlyTheGeneratedSolution)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, GradeTest, testing::Values(clsGenerator::Easy, clsGenerator::Medium, clsGenerator::Hard));
-
-class GradeFitTest : public testing::TestWithParam<int32_t> {};
-
-TEST_P(GradeFitTest, APinnedSeedGivesPuzzlesOfTheGrade)
+// Easy is solved by naked singles alone (Mode A), Medium needs hidden singles and is
+// solved by singles, Hard needs more than singles and is solved by the ladder.
+TEST_P(GradeTest, EveryPuzzleFitsItsGrade)
 {
-    SeedRandomDigits(7 + GetParam());
-    Generation g;
-    for (int n = 0; n < 6; ++n) {
-        const auto game = g.generator.NewGame(GetParam());
-        ASSERT_TRUE(game);
-        const clsShadow& puzzle = *game->puzzle;
-        EXPECT_EQ(puzzle.SetCount(), 81 - GetParam());
+    for (const clsGenerator::Game& game : Games(12)) {
+        const clsShadow& puzzle = *game.puzzle;
         const CandidateGrid grid(puzzle);
-        const Rating singles = Rate(grid, Technique::HiddenSingle);
         const Rating ladder = Rate(grid);
         EXPECT_TRUE(ladder.bolSolved);
-        EXPECT_EQ(ladder.final.Line(), PuzzleLine(*game->solution));
+        EXPECT_EQ(ladder.final.Line(), PuzzleLine(*game.solution));
         EXPECT_EQ(SolvedByModeA(puzzle), GetParam() == clsGenerator::Easy) << PuzzleLine(puzzle);
-        EXPECT_EQ(singles.bolSolved, GetParam() != clsGenerator::Hard) << PuzzleLine(puzzle);
+        EXPECT_EQ(Rate(grid, Technique::HiddenSingle).bolSolved, GetParam() != clsGenerator::Hard) << PuzzleLine(puzzle);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, GradeFitTest, testing::Values(clsGenerator::Easy, clsGenerator::Medium, clsGenerator::Hard));
+INSTANTIATE_TEST_SUITE_P(Grades, GradeTest, testing::Values(clsGenerator::Easy, clsGenerator::Medium, clsGenerator::Hard));
 
 // Puzzles that Debian's qqwing graded: simple needs naked singles only, easy hidden
 // singles, intermediate locked candidates and pairs, expert guesses.
