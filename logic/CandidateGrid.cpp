@@ -51,15 +51,6 @@ bool CandidateGrid::Apply(const Step& step)
     return changed;
 }
 
-uint16_t CandidateGrid::PlacedIn(int unit) const
-{
-    uint16_t placed = 0;
-    for (const uint8_t position : UnitCells[unit])
-        if (values[position])
-            placed |= DigitBit(values[position]);
-    return placed;
-}
-
 std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
 {
     std::array<uint16_t, 9> places{};

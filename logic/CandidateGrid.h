@@ -32,8 +32,6 @@ public:
     // A placement changes nothing unless its digit is still a candidate of its cell.
     bool Apply(const Step& step);
 
-    // The digits placed in the unit.
-    uint16_t PlacedIn(int unit) const;
     // For each digit (index digit - 1), the slots of the unit where it is a candidate.
     std::array<uint16_t, 9> DigitPlaces(int unit) const;
 

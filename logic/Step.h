@@ -13,14 +13,12 @@ struct Unit {
     enum class Kind : uint8_t { Row, Column, Block };
     Kind kind;
     int number; // 1..9
-    bool operator==(const Unit&) const = default;
 };
 
 // A digit in a cell: a placement, or a candidate that goes.
 struct CellDigit {
     int cell;
     int digit;
-    bool operator==(const CellDigit&) const = default;
 };
 
 struct Step {
@@ -30,5 +28,4 @@ struct Step {
     std::vector<int> digits;   // the digits it reasons about
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
-    bool operator==(const Step&) const = default;
 };
