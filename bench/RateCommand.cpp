@@ -37,7 +37,7 @@ int RunRate(const std::vector<std::string>& args)
     const bool read = ForEachPuzzleLine(args[0], [&](int, const clsShadow& puzzle) {
         std::vector<Step> steps;
         const auto start = std::chrono::steady_clock::now();
-        const Rating rating = Rate(CandidateGrid(puzzle), Technique::XYZWing, [&](const Step& step) {
+        const Rating rating = Rate(CandidateGrid(puzzle), HardestTechnique, [&](const Step& step) {
             if (showSteps)
                 steps.push_back(step);
         });

@@ -60,6 +60,15 @@ std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
     return places;
 }
 
+std::vector<CellDigit> CandidateGrid::SeenByAll(std::initializer_list<int> positions, int digit) const
+{
+    std::vector<CellDigit> seen;
+    for (int position = 0; position < 81; ++position)
+        if (Has(position, digit) && std::ranges::all_of(positions, [&](int other) { return Sees(position, other); }))
+            seen.push_back({ CellIndex(position), digit });
+    return seen;
+}
+
 bool CandidateGrid::IsSolved() const
 {
     return std::ranges::none_of(values, [](uint8_t value) { return value == 0; });

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class clsShadow;
 
@@ -34,6 +36,9 @@ public:
 
     // For each digit (index digit - 1), the slots of the unit where it is a candidate.
     std::array<uint16_t, 9> DigitPlaces(int unit) const;
+
+    // The candidates `digit` of the cells that see every one of the given cells.
+    std::vector<CellDigit> SeenByAll(std::initializer_list<int> positions, int digit) const;
 
     bool IsSolved() const;
     // True when an empty cell has no candidate left: the grid cannot be finished.

@@ -32,3 +32,10 @@ std::vector<Step> FindSwordfish(const CandidateGrid& grid);
 std::vector<Step> FindXYWings(const CandidateGrid& grid);
 // A cell xyz that sees a cell xz and a cell yz: z goes from every cell that sees all three.
 std::vector<Step> FindXYZWings(const CandidateGrid& grid);
+// Two lines of the same kind where a digit has two places each, two of them in one cross
+// line: one of the two other places holds it, so it goes from every cell that sees both.
+std::vector<Step> FindSkyscrapers(const CandidateGrid& grid);
+// The same with a row and a column whose places meet in one block.
+std::vector<Step> FindTwoStringKites(const CandidateGrid& grid);
+// The fish of four lines.
+std::vector<Step> FindJellyfish(const CandidateGrid& grid);

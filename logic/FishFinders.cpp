@@ -1,4 +1,4 @@
-// X-Wing and Swordfish: a digit's places in n base lines (rows or columns) lie in n
+// X-Wing, Swordfish and Jellyfish: a digit's places in n base lines (rows or columns) lie in n
 // cross lines, so in those cross lines the digit stands in the base lines only.
 #include "Covers.h"
 #include "Finders.h"
@@ -51,3 +51,4 @@ std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique
 
 std::vector<Step> FindXWings(const CandidateGrid& grid) { return FindFish(grid, 2, Technique::XWing); }
 std::vector<Step> FindSwordfish(const CandidateGrid& grid) { return FindFish(grid, 3, Technique::Swordfish); }
+std::vector<Step> FindJellyfish(const CandidateGrid& grid) { return FindFish(grid, 4, Technique::Jellyfish); }

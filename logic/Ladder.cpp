@@ -18,6 +18,9 @@ const std::array<Rung, TechniqueCount>& Ladder()
         { Technique::HiddenQuad, FindHiddenQuads },
         { Technique::Swordfish, FindSwordfish },
         { Technique::XYZWing, FindXYZWings },
+        { Technique::Skyscraper, FindSkyscrapers },
+        { Technique::TwoStringKite, FindTwoStringKites },
+        { Technique::Jellyfish, FindJellyfish },
     } };
     return rungs;
 }

@@ -17,4 +17,4 @@ const std::array<Rung, TechniqueCount>& Ladder();
 
 // Every instance of the simplest technique, up to `hardest`, that finds anything on the
 // grid; empty when none does.
-std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest = Technique::XYZWing);
+std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest = HardestTechnique);

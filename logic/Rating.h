@@ -21,5 +21,5 @@ struct Rating {
 
 // Rates a grid with the techniques up to `hardest`; onStep, when given, sees each
 // counted step after it was applied.
-Rating Rate(const CandidateGrid& start, Technique hardest = Technique::XYZWing,
+Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique,
     const std::function<void(const Step&)>& onStep = {});

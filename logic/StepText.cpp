@@ -56,7 +56,8 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
         return "In " + std::string(Word(first)) + " %1 passen die Zahlen %2 nur noch in die Felder %3, also fallen dort "
             "alle anderen Zahlen weg" + name;
     case Technique::XWing:
-    case Technique::Swordfish: {
+    case Technique::Swordfish:
+    case Technique::Jellyfish: {
         if (!IsLine(first))
             return {};
         const Kind cross = first == Kind::Row ? Kind::Column : Kind::Row;
@@ -66,6 +67,16 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     case Technique::XYWing:
         return "Feld %1 hat nur %2 und %3 und sieht die Felder %4 (%2 oder %5) und %6 (%3 oder %5): eines von beiden wird "
                "zur %5, also fällt die %5 in jedem Feld weg, das beide sieht" + name;
+    case Technique::Skyscraper: {
+        if (!IsLine(first))
+            return {};
+        return "Die %1 hat in den " + Plural(first) + " %2 nur je zwei Felder, zwei davon in "
+            + Word(first == Kind::Row ? Kind::Column : Kind::Row) + " %3: eines der Felder %4 hält also die %1, und sie "
+            "fällt in jedem Feld weg, das beide sieht" + name;
+    }
+    case Technique::TwoStringKite:
+        return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: eines der "
+               "Felder %5 hält also die %1, und sie fällt in jedem Feld weg, das beide sieht" + name;
     case Technique::XYZWing:
         return "Feld %1 hat nur %2, %3 und %4 und sieht die Felder %5 (%2 oder %4) und %6 (%3 oder %4): eines der drei "
                "wird zur %4, also fällt die %4 in jedem Feld weg, das alle drei sieht" + name;
@@ -103,12 +114,19 @@ std::vector<std::string> ArgsOf(const Step& step)
     case Technique::LockedCandidates:
         return { digit(0), number(step.units.at(0).number), number(step.units.at(1).number) };
     case Technique::XWing:
-    case Technique::Swordfish: {
+    case Technique::Swordfish:
+    case Technique::Jellyfish: {
         const auto middle = step.units.begin() + std::ptrdiff_t(step.units.size() / 2);
         const auto unitNumber = [&](const Unit& unit) { return number(unit.number); };
         return { digit(0), Joined(std::vector<Unit>(step.units.begin(), middle), unitNumber),
             Joined(std::vector<Unit>(middle, step.units.end()), unitNumber) };
     }
+    case Technique::Skyscraper:
+        return { digit(0), number(step.units.at(0).number) + ", " + number(step.units.at(1).number),
+            number(step.units.at(2).number), cell(0) + ", " + cell(1) };
+    case Technique::TwoStringKite:
+        return { digit(0), number(step.units.at(0).number), number(step.units.at(1).number),
+            number(step.units.at(2).number), cell(0) + ", " + cell(1) };
     case Technique::XYWing:
         return { cell(0), digit(0), digit(1), cell(1), digit(2), cell(2) };
     case Technique::XYZWing:
@@ -160,7 +178,7 @@ std::string GermanName(Technique technique)
 {
     static const std::array<const char*, TechniqueCount> names{ "nackter Einzelner", "versteckter Einzelner",
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
-        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Swordfish", "XYZ-Wing" };
+        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Swordfish", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Jellyfish" };
     return names[size_t(technique)];
 }
 

@@ -19,8 +19,12 @@ enum class Technique : uint8_t {
     HiddenQuad,
     Swordfish,
     XYZWing,
+    Skyscraper,
+    TwoStringKite,
+    Jellyfish,
 };
-inline constexpr int TechniqueCount = int(Technique::XYZWing) + 1;
+inline constexpr Technique HardestTechnique = Technique::Jellyfish;
+inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
 
 // The technique's name for tools and files, lower case with hyphens ("naked-single").
 std::string TechniqueName(Technique technique);

@@ -4,20 +4,6 @@
 #include "GridUnits.h"
 
 namespace {
-// The cells other than the pivot and the pincers that see every cell given and hold z.
-std::vector<CellDigit> ZSeenBy(const CandidateGrid& grid, std::initializer_list<int> seers, int z)
-{
-    std::vector<CellDigit> eliminations;
-    for (int position = 0; position < 81; ++position) {
-        bool seesAll = grid.Has(position, z);
-        for (const int seer : seers)
-            seesAll = seesAll && Sees(position, seer);
-        if (seesAll)
-            eliminations.push_back({ CellIndex(position), z });
-    }
-    return eliminations;
-}
-
 Step WingStep(Technique technique, int pivot, int xz, int yz, uint16_t x, uint16_t y, uint16_t z,
     std::vector<CellDigit> eliminations)
 {
@@ -43,7 +29,7 @@ std::vector<Step> FindXYWings(const CandidateGrid& grid)
             for (const int yz : PeerList[pivot]) {
                 if (grid.Candidates(yz) != (y | z))
                     continue;
-                std::vector<CellDigit> eliminations = ZSeenBy(grid, { xz, yz }, DigitOf(z));
+                std::vector<CellDigit> eliminations = grid.SeenByAll({ xz, yz }, DigitOf(z));
                 if (!eliminations.empty())
                     steps.push_back(WingStep(Technique::XYWing, pivot, xz, yz, x, y, z, std::move(eliminations)));
             }
@@ -69,7 +55,7 @@ std::vector<Step> FindXYZWings(const CandidateGrid& grid)
                 if (std::popcount(yz) != 2 || (yz & ~xyz) || yz == xz)
                     continue;
                 const uint16_t z = xz & yz;
-                std::vector<CellDigit> eliminations = ZSeenBy(grid, { pivot, peers[i], peers[j] }, DigitOf(z));
+                std::vector<CellDigit> eliminations = grid.SeenByAll({ pivot, peers[i], peers[j] }, DigitOf(z));
                 if (!eliminations.empty())
                     steps.push_back(
                         WingStep(Technique::XYZWing, pivot, peers[i], peers[j], xz ^ z, yz ^ z, z, std::move(eliminations)));

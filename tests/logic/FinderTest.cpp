@@ -62,6 +62,16 @@ const FinderCase FinderCases[] = {
     { "XYWingNotWithoutACommonDigit", FindXYWings, "11=12 19=13 71=24", {} },
     { "XYZWing", FindXYZWings, "b1-3 11=123 12=13 31=23 22+3", { "xyz-wing 11 12 31 | | 1 2 3 | 22-3" } },
     { "XYZWingNotWithAStrangePincer", FindXYZWings, "b1-3 11=123 12=13 31=24 22+3", {} },
+    { "Skyscraper", FindSkyscrapers, "r1-5 r6-5 12+5 17+5 62+5 68+5",
+        { "skyscraper 17 68 12 62 | r1 r6 c2 | 5 | 28-5 38-5 47-5 57-5" } },
+    { "SkyscraperNotInAnXWing", FindSkyscrapers, "r1-5 r6-5 12+5 17+5 62+5 67+5", {} },
+    { "TwoStringKite", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 33+3 83+3",
+        { "two-string-kite 17 83 12 33 | r1 c3 b1 | 3 | 87-3" } },
+    { "TwoStringKiteNotWithoutACommonBlock", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 53+3 83+3", {} },
+    { "Jellyfish", FindJellyfish, "c1-7 c3-7 c5-7 c7-7 r1-7 r3-7 r5-7 r7-7 11+7 13+7 33+7 35+7 55+7 57+7 71+7 77+7 91+7",
+        { "jellyfish 11 13 33 35 55 57 71 77 | r1 r3 r5 r7 c1 c3 c5 c7 | 7 | 91-7" } },
+    { "JellyfishNotWithThreeLines", FindJellyfish,
+        "c2-4 c5-4 c8-4 r1-4 r5-4 r9-4 12+4 15+4 55+4 58+4 92+4 98+4 32+4", {} },
 };
 
 class FinderTest : public testing::TestWithParam<FinderCase> {};

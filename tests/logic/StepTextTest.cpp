@@ -49,6 +49,12 @@ const TextCase TextCases[] = {
     { "XYZWing", FindXYZWings, "b1-3 11=123 12=13 31=23 22+3",
         "Feld (1,1) hat nur 1, 2 und 3 und sieht die Felder (1,2) (1 oder 3) und (3,1) (2 oder 3): eines der drei wird "
         "zur 3, also fällt die 3 in jedem Feld weg, das alle drei sieht (XYZ-Wing)." },
+    { "Skyscraper", FindSkyscrapers, "r1-5 r6-5 12+5 17+5 62+5 68+5",
+        "Die 5 hat in den Zeilen 1, 6 nur je zwei Felder, zwei davon in Spalte 2: eines der Felder (1,7), (6,8) hält "
+        "also die 5, und sie fällt in jedem Feld weg, das beide sieht (Wolkenkratzer)." },
+    { "TwoStringKite", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 33+3 83+3",
+        "Die 3 hat in Zeile 1 und in Spalte 3 nur je zwei Felder, und je eines davon liegt in Block 1: eines der Felder "
+        "(1,7), (8,3) hält also die 3, und sie fällt in jedem Feld weg, das beide sieht (Drachen)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -99,7 +105,7 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    EXPECT_EQ(texts.size(), 46u); // 32 step templates, the rating, 13 names
+    EXPECT_EQ(texts.size(), 54u); // 37 step templates, the rating, 16 names
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);
