@@ -26,6 +26,9 @@ std::string Plural(Kind kind)
 
 bool IsLine(Kind kind) { return kind != Kind::Block; }
 
+// The other kind of line: columns cross rows, rows cross columns.
+Kind Cross(Kind line) { return line == Kind::Row ? Kind::Column : Kind::Row; }
+
 // The template of a technique whose sentence reads units of the kinds first and second
 // (for most techniques only the first counts, for singles and wings neither); empty for
 // a pair of kinds that the technique never has.
@@ -39,7 +42,7 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
         if (first == Kind::Block)
             return "In Block %1 passt die %2 nur noch in Zeile %3, Spalte %4" + name;
         return "In " + std::string(Word(first)) + " %1 passt die %2 nur noch in "
-            + Word(first == Kind::Row ? Kind::Column : Kind::Row) + " %3" + name;
+            + Word(Cross(first)) + " %3" + name;
     case Technique::LockedCandidates:
         if (IsLine(first) == IsLine(second))
             return {};
@@ -57,23 +60,19 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
             "alle anderen Zahlen weg" + name;
     case Technique::XWing:
     case Technique::Swordfish:
-    case Technique::Jellyfish: {
+    case Technique::Jellyfish:
         if (!IsLine(first))
             return {};
-        const Kind cross = first == Kind::Row ? Kind::Column : Kind::Row;
-        return "Die %1 steht in den " + Plural(first) + " %2 nur in den " + Plural(cross) + " %3, also fällt sie in diesen "
-            + Plural(cross) + " aus allen anderen " + Plural(first) + " weg" + name;
-    }
+        return "Die %1 steht in den " + Plural(first) + " %2 nur in den " + Plural(Cross(first))
+            + " %3, also fällt sie in diesen " + Plural(Cross(first)) + " aus allen anderen " + Plural(first) + " weg" + name;
     case Technique::XYWing:
         return "Feld %1 hat nur %2 und %3 und sieht die Felder %4 (%2 oder %5) und %6 (%3 oder %5): eines von beiden wird "
                "zur %5, also fällt die %5 in jedem Feld weg, das beide sieht" + name;
-    case Technique::Skyscraper: {
+    case Technique::Skyscraper:
         if (!IsLine(first))
             return {};
-        return "Die %1 hat in den " + Plural(first) + " %2 nur je zwei Felder, zwei davon in "
-            + Word(first == Kind::Row ? Kind::Column : Kind::Row) + " %3: eines der Felder %4 hält also die %1, und sie "
-            "fällt in jedem Feld weg, das beide sieht" + name;
-    }
+        return "Die %1 hat in den " + Plural(first) + " %2 nur je zwei Felder, zwei davon in " + Word(Cross(first))
+            + " %3: eines der Felder %4 hält also die %1, und sie fällt in jedem Feld weg, das beide sieht" + name;
     case Technique::TwoStringKite:
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: eines der "
                "Felder %5 hält also die %1, und sie fällt in jedem Feld weg, das beide sieht" + name;

@@ -20,7 +20,7 @@ std::string FillIn(const std::string& strTemplate, const std::vector<std::string
 
 // The sentence that explains a step to the player.
 Sentence DescribeStep(const Step& step);
-// "Schwierigkeit: %1" with the technique's German name.
+// "Schwierigkeit: %1" with the technique's German name, which a window translates too.
 Sentence RatingSentence(Technique technique);
 // The German name of a technique ("versteckter Einzelner").
 std::string GermanName(Technique technique);
