@@ -1,13 +1,12 @@
 #include "CheckCommand.h"
 
 #include "PuzzleCheck.h"
+#include "PuzzleFile.h"
 #include "PuzzleText.h"
 #include "TimingSummary.h"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 std::string CellName(int cell) { return { 'r', char('0' + cell / 10), 'c', char('0' + cell % 10) }; }
@@ -38,26 +37,17 @@ std::string VerdictLine(const PuzzleVerdict& verdict)
 
 int CheckFile(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "sudoku-bench: cannot read " << path << "\n";
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     TimingSummary timing;
     int counts[3] = {};
-    for (const ListedPuzzle& listed : ListPuzzles(text.str())) {
-        if (!listed.reading) {
-            std::cout << "invalid line " << listed.intLine << ": " << listed.reading.error->Describe() << "\n";
-            continue;
-        }
+    const bool read = ForEachPuzzleLine(path, [&](int, const CellDigits& digits) {
         const auto start = std::chrono::steady_clock::now();
-        const PuzzleVerdict verdict = CheckPuzzle(listed.reading.digits);
+        const PuzzleVerdict verdict = CheckPuzzle(digits);
         timing.Add(std::chrono::steady_clock::now() - start);
         ++counts[int(verdict.kind)];
         std::cout << VerdictLine(verdict) << "\n";
-    }
+    });
+    if (!read)
+        return 2;
     std::cout << "checked " << timing.Count() << ", unique " << counts[int(PuzzleVerdict::Kind::Unique)] << ", none "
               << counts[int(PuzzleVerdict::Kind::None)] << ", several " << counts[int(PuzzleVerdict::Kind::Several)]
               << ", " << timing.Describe() << "\n";

@@ -3,13 +3,16 @@
 //   sudoku-bench solve FILE [--seed N]
 //   sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]
 //   sudoku-bench check FILE
+//   sudoku-bench rate FILE [--steps]
 // With --seed the random choices repeat from run to run, so that two builds can be
 // compared on exactly the same work.
 #include "CheckCommand.h"
 #include "HeadlessHost.h"
 #include "MessageService.h"
+#include "PuzzleFile.h"
 #include "PuzzleText.h"
 #include "RandomDigit.h"
+#include "RateCommand.h"
 #include "TimingSummary.h"
 #include "clsGenerator.h"
 #include "clsSolver.h"
@@ -17,7 +20,6 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -35,7 +37,8 @@ int Usage()
 {
     std::cerr << "usage: sudoku-bench solve FILE [--seed N]\n"
                  "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n"
-                 "       sudoku-bench check FILE\n";
+                 "       sudoku-bench check FILE\n"
+                 "       sudoku-bench rate FILE [--steps]\n";
     return 2;
 }
 
@@ -54,44 +57,32 @@ template <typename Number> std::optional<Number> OptionNumber(const std::string&
 
 int Solve(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "sudoku-bench: cannot read " << path << "\n";
-        return 2;
-    }
     HeadlessHost host;
     NoQuestions messages;
     clsSolver solver(host, messages);
     TimingSummary timing;
     int solved = 0;
     bool broken = false;
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line.front() == '#')
-            continue;
-        const auto puzzle = ParsePuzzle(line);
-        if (!puzzle) {
-            std::cout << "invalid line " << lineNumber << "\n";
-            continue;
-        }
-        auto grid = std::make_shared<clsShadow>(*puzzle);
+    const bool read = ForEachPuzzleLine(path, [&](int lineNumber, const CellDigits& digits) {
+        const clsShadow puzzle = GridOf(digits);
+        auto grid = std::make_shared<clsShadow>(puzzle);
         const auto start = std::chrono::steady_clock::now();
         const auto result = solver.CalculateToEnd(false, 0, true, grid);
         timing.Add(std::chrono::steady_clock::now() - start);
         if (result && clsSolver::IsFinished(*result)) {
-            if (!IsValidSolutionOf(*result, *puzzle)) {
+            if (!IsValidSolutionOf(*result, puzzle)) {
                 std::cout << "wrong solution for line " << lineNumber << ": " << PuzzleLine(*result) << "\n";
                 broken = true;
-                continue;
+                return;
             }
             ++solved;
             std::cout << PuzzleLine(*result) << "\n";
         } else {
             std::cout << "unsolved\n";
         }
-    }
+    });
+    if (!read)
+        return 2;
     std::cout << "solved " << solved << " of " << timing.Count() << ", " << timing.Describe() << "\n";
     return broken ? 1 : 0;
 }
@@ -140,5 +131,7 @@ int main(int argc, char** argv)
         const auto count = OptionNumber<int>("--count", args[4]);
         return count ? Generate(args[2], *count) : 2;
     }
+    if (!args.empty() && args[0] == "rate")
+        return RunRate({ args.begin() + 1, args.end() });
     return Usage();
 }

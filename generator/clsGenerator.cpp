@@ -1,6 +1,8 @@
 #include "clsGenerator.h"
 
+#include "CandidateGrid.h"
 #include "RandomDigit.h"
+#include "Rating.h"
 #include "SolutionCounter.h"
 #include "clsSolver.h"
 
@@ -13,7 +15,7 @@ std::optional<clsGenerator::Game> clsGenerator::NewGame(int32_t lngToEmpty)
         if (!solved)
             return std::nullopt;
         Game game{ clsSolver::CopyClass(solved), solved };
-        if (EmptyCells(*game.puzzle, lngToEmpty))
+        if (EmptyCells(*game.puzzle, lngToEmpty) && FitsGrade(*game.puzzle, lngToEmpty))
             return game;
     }
 }
@@ -52,6 +54,25 @@ std::shared_ptr<clsShadow> clsGenerator::SolveSeed(std::shared_ptr<clsShadow> se
         if (clsSolver::IsFinished(*result))
             return result;
         seed->DeleteNumbers(1, false);
+    }
+}
+
+bool clsGenerator::FitsGrade(const clsShadow& puzzle, int32_t lngToEmpty)
+{
+    const CandidateGrid grid(puzzle);
+    switch (lngToEmpty) {
+    case Easy:
+        return Rate(grid, Technique::NakedSingle).bolSolved;
+    case Medium: {
+        const Rating singles = Rate(grid, Technique::HiddenSingle);
+        return singles.bolSolved && singles.hardest == Technique::HiddenSingle;
+    }
+    case Hard: {
+        const Rating ladder = Rate(grid);
+        return ladder.bolSolved && ladder.hardest > Technique::HiddenSingle;
+    }
+    default:
+        return true;
     }
 }
 

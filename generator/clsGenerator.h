@@ -2,8 +2,9 @@
 // New puzzles: a few random digits on an empty grid, completed by the solver, then
 // random cells emptied until the grade's count is reached. A cell is emptied only when
 // the puzzle keeps exactly one solution, so the solved grid is the puzzle's only
-// solution; when no more cells can go before the count is reached, it starts over.
-// All random draws come from GetRandomDigit, so a pinned seed repeats a run.
+// solution; when no more cells can go before the count is reached, or when the puzzle
+// does not fit its grade, it starts over. All random draws come from GetRandomDigit,
+// so a pinned seed repeats a run.
 #include "clsShadow.h"
 
 #include <cstdint>
@@ -36,6 +37,11 @@ public:
     static std::shared_ptr<clsShadow> Seed();
     // Solves a seed, dropping one digit after each failure; null when the player cancelled.
     std::shared_ptr<clsShadow> SolveSeed(std::shared_ptr<clsShadow> seed);
+    // Whether a puzzle fits the grade that its count of empty cells stands for: Easy is
+    // solved by naked singles alone; Medium needs hidden singles and is solved by singles;
+    // Hard needs more than singles and is solved by the logical ladder without guessing.
+    // Any other count has no grade, and every puzzle fits it.
+    static bool FitsGrade(const clsShadow& puzzle, int32_t lngToEmpty);
     // Empties lngToEmpty random cells of a solved grid, skipping cells whose emptying
     // would allow a second solution; false when no more can go before the count.
     static bool EmptyCells(clsShadow& grid, int32_t lngToEmpty);

@@ -1,13 +1,17 @@
+#include "CandidateGrid.h"
 #include "CoreDoubles.h"
 #include "HeadlessHost.h"
 #include "PuzzleFiles.h"
 #include "PuzzleText.h"
 #include "RandomDigit.h"
+#include "Rating.h"
 #include "SolutionCounter.h"
 #include "clsGenerator.h"
 #include "clsSolver.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 struct Generation {
@@ -42,19 +46,39 @@ bool OnlySolutionBySearch(const clsShadow& puzzle, const clsShadow& solution)
     }
     return true;
 }
+
+// Whether Mode A alone (naked singles, pass by pass) fills the whole grid.
+bool SolvedByModeA(clsShadow grid)
+{
+    while (grid.CheckSingle(false)) {
+    }
+    return grid.SetCount() == 81;
+}
 }
 
-class GradeTest : public testing::TestWithParam<int32_t> {};
+// Games of the grade that the parameter's count of empty cells stands for, from a pinned seed.
+class GradeTest : public testing::TestWithParam<int32_t> {
+protected:
+    std::vector<clsGenerator::Game> Games(int count)
+    {
+        SeedRandomDigits(100 + GetParam());
+        Generation g;
+        std::vector<clsGenerator::Game> games;
+        for (int n = 0; n < count; ++n) {
+            auto game = g.generator.NewGame(GetParam());
+            EXPECT_TRUE(game);
+            if (game)
+                games.push_back(*game);
+        }
+        return games;
+    }
+};
 
 TEST_P(GradeTest, EveryPuzzleHasExactlyTheGeneratedSolution)
 {
-    SeedRandomDigits(100 + GetParam());
-    Generation g;
-    for (int n = 0; n < 12; ++n) {
-        const auto game = g.generator.NewGame(GetParam());
-        ASSERT_TRUE(game);
-        const clsShadow& puzzle = *game->puzzle;
-        const clsShadow& solution = *game->solution;
+    for (const clsGenerator::Game& game : Games(12)) {
+        const clsShadow& puzzle = *game.puzzle;
+        const clsShadow& solution = *game.solution;
         EXPECT_EQ(puzzle.SetCount(), 81 - GetParam());
         ASSERT_TRUE(IsValidSolutionOf(solution, puzzle)) << PuzzleLine(puzzle);
         for (int cell = 0; cell < 81; ++cell) {
@@ -67,7 +91,40 @@ TEST_P(GradeTest, EveryPuzzleHasExactlyTheGeneratedSolution)
     }
 }
 
+// Easy is solved by naked singles alone (Mode A), Medium needs hidden singles and is
+// solved by singles, Hard needs more than singles and is solved by the ladder.
+TEST_P(GradeTest, EveryPuzzleFitsItsGrade)
+{
+    for (const clsGenerator::Game& game : Games(12)) {
+        const clsShadow& puzzle = *game.puzzle;
+        const CandidateGrid grid(puzzle);
+        const Rating ladder = Rate(grid);
+        EXPECT_TRUE(ladder.bolSolved);
+        EXPECT_EQ(ladder.final.Line(), PuzzleLine(*game.solution));
+        EXPECT_EQ(SolvedByModeA(puzzle), GetParam() == clsGenerator::Easy) << PuzzleLine(puzzle);
+        EXPECT_EQ(Rate(grid, Technique::HiddenSingle).bolSolved, GetParam() != clsGenerator::Hard) << PuzzleLine(puzzle);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Grades, GradeTest, testing::Values(clsGenerator::Easy, clsGenerator::Medium, clsGenerator::Hard));
+
+// Puzzles that Debian's qqwing graded: simple needs naked singles only, easy hidden
+// singles, intermediate locked candidates and pairs, expert guesses.
+TEST(Generator, GradesFitPuzzlesThatQqwingGraded)
+{
+    std::ifstream in(std::string(ZENTROW_PUZZLE_DIR) + "/qqwing-graded-100.txt");
+    int graded = 0;
+    for (std::string line, grade; in >> line >> grade; ++graded) {
+        const clsShadow puzzle = *ParsePuzzle(line);
+        EXPECT_EQ(clsGenerator::FitsGrade(puzzle, clsGenerator::Easy), grade == "simple") << line;
+        EXPECT_EQ(clsGenerator::FitsGrade(puzzle, clsGenerator::Medium), grade == "easy") << line;
+        if (grade != "expert") {
+            EXPECT_EQ(clsGenerator::FitsGrade(puzzle, clsGenerator::Hard), grade == "intermediate") << line;
+        }
+        EXPECT_TRUE(clsGenerator::FitsGrade(puzzle, 0));
+    }
+    EXPECT_EQ(graded, 100);
+}
 
 TEST(Generator, APinnedSeedRepeatsTheGame)
 {

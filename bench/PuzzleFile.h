@@ -1,0 +1,11 @@
+#pragma once
+// The bench's puzzle files, read with the program's own puzzle reader: every puzzle of a
+// file in turn with its line number; a line that is no puzzle is told on standard output
+// as "invalid line N: why".
+#include "CellDigits.h"
+
+#include <functional>
+#include <string>
+
+// False, with a message on standard error, when the file cannot be read.
+bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, const CellDigits&)>& take);

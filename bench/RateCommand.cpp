@@ -1,0 +1,63 @@
+#include "RateCommand.h"
+
+#include "CandidateGrid.h"
+#include "PuzzleFile.h"
+#include "PuzzleText.h"
+#include "Rating.h"
+#include "StepText.h"
+#include "TimingSummary.h"
+
+#include <array>
+#include <chrono>
+#include <iostream>
+#include <sstream>
+
+namespace {
+// "45=7" for a placement, "13-4" for a candidate that goes.
+std::string Changes(const Step& step)
+{
+    std::ostringstream text;
+    for (const CellDigit& placement : step.placements)
+        text << ' ' << placement.cell << '=' << placement.digit;
+    for (const CellDigit& elimination : step.eliminations)
+        text << ' ' << elimination.cell << '-' << elimination.digit;
+    return text.str();
+}
+}
+
+int RunRate(const std::vector<std::string>& args)
+{
+    const bool showSteps = args.size() == 2 && args[1] == "--steps";
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && !showSteps)) {
+        std::cerr << "usage: sudoku-bench rate FILE [--steps]\n";
+        return 2;
+    }
+    TimingSummary timing;
+    std::array<int, TechniqueCount> hardestCounts{};
+    int stuck = 0;
+    const bool read = ForEachPuzzleLine(args[0], [&](int, const CellDigits& digits) {
+        const clsShadow puzzle = GridOf(digits);
+        std::vector<Step> steps;
+        const auto start = std::chrono::steady_clock::now();
+        const Rating rating = Rate(CandidateGrid(puzzle), HardestTechnique, [&](const Step& step) {
+            if (showSteps)
+                steps.push_back(step);
+        });
+        timing.Add(std::chrono::steady_clock::now() - start);
+        for (const Step& step : steps)
+            std::cout << "  " << TechniqueName(step.technique) << Changes(step) << " | " << DescribeStep(step).Text() << "\n";
+        if (rating.bolSolved && rating.hardest)
+            ++hardestCounts[size_t(*rating.hardest)];
+        stuck += rating.bolSolved ? 0 : 1;
+        std::cout << (rating.bolSolved ? "solved " : "stuck ")
+                  << (rating.hardest ? TechniqueName(*rating.hardest) : std::string("none")) << ' ' << rating.intSteps
+                  << ' ' << rating.final.Line() << "\n";
+    });
+    if (!read)
+        return 2;
+    std::cout << "rated " << timing.Count() << ":";
+    for (int technique = 0; technique < TechniqueCount; ++technique)
+        std::cout << ' ' << TechniqueName(Technique(technique)) << ' ' << hardestCounts[size_t(technique)] << ',';
+    std::cout << " stuck " << stuck << ", " << timing.Describe() << "\n";
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// sudoku-bench rate FILE [--steps]: rates every puzzle of a file with the logical
+// ladder, one line per puzzle ("solved|stuck <hardest technique> <steps> <grid>"),
+// with --steps every counted step before it, and a summary of the techniques and times.
+#include <string>
+#include <vector>
+
+// The arguments after "rate"; returns the process's exit code.
+int RunRate(const std::vector<std::string>& args);

@@ -1,0 +1,92 @@
+#include "CandidateGrid.h"
+
+#include "GridUnits.h"
+#include "UnitMasks.h"
+#include "clsShadow.h"
+
+#include <algorithm>
+
+CandidateGrid::CandidateGrid()
+{
+    masks.fill(0x1FF);
+}
+
+CandidateGrid::CandidateGrid(const clsShadow& grid)
+{
+    const UnitMasks units(grid); // digits 1..9 only
+    for (int position = 0; position < 81; ++position) {
+        const int value = grid.At(position).FieldValue;
+        if (value >= 1 && value <= 9)
+            values[position] = uint8_t(value);
+        else
+            masks[position] = units.FreeDigits(position);
+    }
+}
+
+void CandidateGrid::Place(int position, int digit)
+{
+    values[position] = uint8_t(digit);
+    masks[position] = 0;
+    for (const uint8_t peer : PeerList[position])
+        Eliminate(peer, digit);
+}
+
+bool CandidateGrid::Apply(const Step& step)
+{
+    bool changed = false;
+    for (const CellDigit& placement : step.placements) {
+        const int position = PositionOf(placement.cell);
+        if (values[position] == 0 && Has(position, placement.digit)) {
+            Place(position, placement.digit);
+            changed = true;
+        }
+    }
+    for (const CellDigit& elimination : step.eliminations) {
+        const int position = PositionOf(elimination.cell);
+        if (Has(position, elimination.digit)) {
+            Eliminate(position, elimination.digit);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
+{
+    std::array<uint16_t, 9> places{};
+    for (int slot = 0; slot < 9; ++slot)
+        for (uint16_t rest = masks[UnitCells[unit][slot]]; rest; rest &= uint16_t(rest - 1))
+            places[std::countr_zero(rest)] |= uint16_t(1u << slot);
+    return places;
+}
+
+std::vector<CellDigit> CandidateGrid::SeenByAll(std::initializer_list<int> positions, int digit) const
+{
+    std::vector<CellDigit> seen;
+    for (int position = 0; position < 81; ++position)
+        if (Has(position, digit) && std::ranges::all_of(positions, [&](int other) { return Sees(position, other); }))
+            seen.push_back({ CellIndex(position), digit });
+    return seen;
+}
+
+bool CandidateGrid::IsSolved() const
+{
+    return std::ranges::none_of(values, [](uint8_t value) { return value == 0; });
+}
+
+bool CandidateGrid::IsBroken() const
+{
+    for (int position = 0; position < 81; ++position)
+        if (values[position] == 0 && masks[position] == 0)
+            return true;
+    return false;
+}
+
+std::string CandidateGrid::Line() const
+{
+    std::string line(81, '.');
+    for (int position = 0; position < 81; ++position)
+        if (values[position])
+            line[position] = char('0' + values[position]);
+    return line;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The rating of a puzzle: the hardest technique of the ladder that solving it from its
+// givens needs, when every round takes the simplest technique that finds anything.
+// A round applies every instance that this technique found on the grid as it stood
+// (they all hold at once: none can undo another); the steps counted are the instances
+// that still changed the grid when their turn came. A solve ends when the grid is
+// full, when no technique up to the limit finds anything (stuck), or when an empty
+// cell has no candidate left (stuck too: the puzzle has no solution).
+#include "CandidateGrid.h"
+#include "Step.h"
+
+#include <functional>
+#include <optional>
+
+struct Rating {
+    bool bolSolved = false;
+    std::optional<Technique> hardest; // none when the grid needed no step at all
+    int intSteps = 0;
+    CandidateGrid final;              // the grid where the solve ended
+};
+
+// Rates a grid with the techniques up to `hardest`; onStep, when given, sees each
+// counted step after it was applied.
+Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique,
+    const std::function<void(const Step&)>& onStep = {});

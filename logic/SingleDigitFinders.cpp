@@ -1,0 +1,86 @@
+// Skyscraper and 2-String Kite: two strong links of one digit (units where it has
+// exactly two places), with one end of each in a common line or block. At most one of
+// those two near ends holds the digit, so one of the two far ends does, and the digit
+// goes from every cell that sees both far ends.
+#include "Finders.h"
+#include "GridUnits.h"
+
+namespace {
+struct Link {
+    int unit;
+    std::array<int, 2> places; // positions, in reading order
+};
+
+// Each end of a link as the near one, with the other as the far one.
+std::array<std::array<int, 2>, 2> NearAndFar(const Link& link)
+{
+    return { { { link.places[0], link.places[1] }, { link.places[1], link.places[0] } } };
+}
+
+// The units from `from` up to, not including, `to` where the digit has exactly two places.
+std::vector<Link> StrongLinks(const CandidateGrid& grid, int digit, int from, int to)
+{
+    std::vector<Link> links;
+    for (int unit = from; unit < to; ++unit) {
+        const uint16_t slots = grid.DigitPlaces(unit)[digit - 1];
+        if (std::popcount(slots) == 2)
+            links.push_back({ unit, { UnitCells[unit][std::countr_zero(slots)], UnitCells[unit][std::bit_width(slots) - 1] } });
+    }
+    return links;
+}
+
+Step LinkStep(Technique technique, std::array<int, 2> far, std::array<int, 2> near, std::vector<Unit> units, int digit,
+    std::vector<CellDigit> eliminations)
+{
+    return { technique, { CellIndex(far[0]), CellIndex(far[1]), CellIndex(near[0]), CellIndex(near[1]) },
+        std::move(units), { digit }, {}, std::move(eliminations) };
+}
+}
+
+std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
+{
+    std::vector<Step> steps;
+    for (int digit = 1; digit <= 9; ++digit)
+        for (const int base : { 0, FirstColumnUnit }) {
+            // The cross line of a position: its column for row links, its row for column links.
+            const auto cross = [&](int position) { return base == 0 ? ColumnOf(position) : RowOf(position); };
+            const std::vector<Link> links = StrongLinks(grid, digit, base, base + 9);
+            for (size_t i = 0; i < links.size(); ++i)
+                for (size_t j = i + 1; j < links.size(); ++j)
+                    for (const auto& [near1, far1] : NearAndFar(links[i]))
+                        for (const auto& [near2, far2] : NearAndFar(links[j])) {
+                            if (cross(near1) != cross(near2) || cross(far1) == cross(far2))
+                                continue;
+                            std::vector<CellDigit> eliminations = grid.SeenByAll({ far1, far2 }, digit);
+                            if (!eliminations.empty())
+                                steps.push_back(LinkStep(Technique::Skyscraper, { far1, far2 }, { near1, near2 },
+                                    { UnitAt(links[i].unit), UnitAt(links[j].unit),
+                                        UnitAt(FirstColumnUnit - base + cross(near1)) },
+                                    digit, std::move(eliminations)));
+                        }
+        }
+    return steps;
+}
+
+std::vector<Step> FindTwoStringKites(const CandidateGrid& grid)
+{
+    std::vector<Step> steps;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const std::vector<Link> columns = StrongLinks(grid, digit, FirstColumnUnit, FirstBlockUnit);
+        for (const Link& row : StrongLinks(grid, digit, 0, FirstColumnUnit))
+            for (const Link& column : columns)
+                for (const auto& [nearRow, farRow] : NearAndFar(row))
+                    for (const auto& [nearColumn, farColumn] : NearAndFar(column)) {
+                        const bool apart = nearRow != nearColumn && farRow != farColumn && nearRow != farColumn
+                            && farRow != nearColumn;
+                        if (!apart || BlockOf(nearRow) != BlockOf(nearColumn))
+                            continue;
+                        std::vector<CellDigit> eliminations = grid.SeenByAll({ farRow, farColumn }, digit);
+                        if (!eliminations.empty())
+                            steps.push_back(LinkStep(Technique::TwoStringKite, { farRow, farColumn }, { nearRow, nearColumn },
+                                { UnitAt(row.unit), UnitAt(column.unit), UnitAt(FirstBlockUnit + BlockOf(nearRow)) }, digit,
+                                std::move(eliminations)));
+                    }
+    }
+    return steps;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One instance of a technique on a grid, as data: what proves it (cells, units, digits)
+// and what follows from it (digits placed, candidates removed). Cells are written
+// 10 x row + column (11..99); rows, columns and blocks are numbered 1..9, block 1 top
+// left and block 9 bottom right in reading order. Lists are in reading order, except:
+// the cells of a wing are the pivot, the pincer with x and z and the pincer with y and
+// z, its digits x, y and z, and z is the digit that goes; the cells of a Skyscraper or
+// 2-String Kite are the two far ends of its links, then the two near ends.
+#include "Technique.h"
+
+#include <vector>
+
+struct Unit {
+    enum class Kind : uint8_t { Row, Column, Block };
+    Kind kind;
+    int number; // 1..9
+};
+
+// A digit in a cell: a placement, or a candidate that goes.
+struct CellDigit {
+    int cell;
+    int digit;
+};
+
+struct Step {
+    Technique technique;
+    std::vector<int> cells;    // the cells that prove it
+    std::vector<Unit> units;   // the units that prove it, in the order the technique reads them
+    std::vector<int> digits;   // the digits it reasons about
+    std::vector<CellDigit> placements;
+    std::vector<CellDigit> eliminations;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The techniques of the logical ladder. The order of the enumeration is the ladder's
+// order, simplest first, and so the order of difficulty: a rating is the greatest
+// technique a solve needed.
+#include <cstdint>
+#include <string>
+
+enum class Technique : uint8_t {
+    NakedSingle,
+    HiddenSingle,
+    LockedCandidates,
+    NakedPair,
+    HiddenPair,
+    NakedTriple,
+    HiddenTriple,
+    XWing,
+    XYWing,
+    NakedQuad,
+    HiddenQuad,
+    Swordfish,
+    XYZWing,
+    Skyscraper,
+    TwoStringKite,
+    Jellyfish,
+};
+inline constexpr Technique HardestTechnique = Technique::Jellyfish;
+inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
+
+// The technique's name for tools and files, lower case with hyphens ("naked-single").
+std::string TechniqueName(Technique technique);
