@@ -20,8 +20,10 @@ modMain::modMain(MessageService& messages, const QString& inventoryPath) : strIn
 bool modMain::LoadTranslation()
 {
     try {
-        objTranslation = std::make_unique<clsTranslation>();
-        objTranslation->OpenInventory(strInventoryPath);
+        // A failure keeps the component loaded before, with its inventory.
+        auto loaded = std::make_unique<clsTranslation>();
+        loaded->OpenInventory(strInventoryPath);
+        objTranslation = std::move(loaded);
         bolTranslationLoaded = true;
         return true;
     } catch (const std::exception&) {

@@ -22,7 +22,7 @@ public:
     const QString strInventoryPath;
 
     // Creates a new component and opens the inventory; on any failure tells the player
-    // and returns false.
+    // and returns false, and the component loaded before stays.
     bool LoadTranslation();
     QString TranslateText(const QString& text);
 

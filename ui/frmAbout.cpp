@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "modMain.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -134,6 +135,16 @@ void frmAbout::picIcon_Click()
     }
     module.objTranslation->Inventory().Translation().EditTranslation(mainWindow);
     hide();
+    if (module.objTranslation->WouldReplaceOtherFile(module.strInventoryPath)) {
+        const std::string crlf = MsgBox::CrLf;
+        const int answer = dialogs.ShowMessage("Die Übersetzungsdatei" + crlf
+                + QDir::toNativeSeparators(module.strInventoryPath).toStdString() + crlf
+                + "wurde nicht von diesem Programm geladen oder seither verändert. Soll sie mit der bearbeiteten Übersetzung "
+                  "überschrieben werden?",
+            MsgBox::YesNoQuestion, "Zentrow Sudoku");
+        if (answer != MsgBox::Yes)
+            return;
+    }
     try {
         module.objTranslation->SaveInventory(module.strInventoryPath);
     } catch (const std::exception& error) {

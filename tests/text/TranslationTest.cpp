@@ -159,6 +159,23 @@ private slots:
         QFile::remove(path);
         QVERIFY(!module.LoadTranslation());
         QVERIFY(module.bolTranslationLoaded);
+        module.strLanguageCode = "EN"; // the inventory loaded before still translates
+        QCOMPARE(module.TranslateText("Suche fixe Zahlen"), QString("Looking for fixed numbers"));
+    }
+
+    void onlyItsOwnUnchangedFileIsReplacedUnasked()
+    {
+        const QString path = Write("own.xml", SmallInventory);
+        clsTranslation component;
+        QVERIFY(!component.WouldReplaceOtherFile(folder.filePath("nothing-there.xml")));
+        QVERIFY(component.WouldReplaceOtherFile(path)); // not opened yet
+        component.OpenInventory(path);
+        QVERIFY(!component.WouldReplaceOtherFile(path));
+        QVERIFY(component.WouldReplaceOtherFile(Write("other.xml", SmallInventory)));
+        Write("own.xml", "changed by someone else");
+        QVERIFY(component.WouldReplaceOtherFile(path));
+        component.SaveInventory(path);
+        QVERIFY(!component.WouldReplaceOtherFile(path));
     }
 
     void aNewInventoryTakesInWindowsAndIsSaved()

@@ -2,6 +2,7 @@
 #include "WindowTexts.h"
 #include "clsSymbolBar.h"
 #include "frmAbout.h"
+#include "frmEditTranslation.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,11 +14,57 @@
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 namespace {
 const std::string MissingTranslation = "Translation not found. Please install this software correctly.\r\n\r\n"
                                        "For German Language only the EXE-file will be downloaded. \r\n"
                                        "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.";
+
+// Where an object sits below the window: object names with the place among siblings.
+QString PathOf(const QObject* object, const QObject* window)
+{
+    QStringList parts;
+    for (; object && object != window; object = object->parent())
+        parts.prepend(object->objectName() + '#' + QString::number(object->parent()->children().indexOf(object)));
+    return parts.join('/');
+}
+
+// Every text of a window that a player reads or hears, but not what the player typed:
+// captions, tooltips and the names that screen readers speak.
+QMap<QString, QString> ShownTexts(QWidget* window)
+{
+    QMap<QString, QString> texts;
+    const auto add = [&](const QObject* object, const char* kind, const QString& text) {
+        if (text.contains(QRegularExpression("\\p{L}")))
+            texts[PathOf(object, window) + ' ' + kind] = text;
+    };
+    add(window, "title", window->windowTitle());
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        add(widget, "toolTip", widget->toolTip());
+        add(widget, "accessibleName", widget->accessibleName());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(label, "text", label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button, "text", button->text());
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            add(frame, "title", frame->title());
+    }
+    for (QAction* action : window->findChildren<QAction*>())
+        if (!action->property("playerText").toBool())
+            add(action, "text", action->text());
+    return texts;
+}
+
+// The editor that is open now; the test fails when there is none.
+frmEditTranslation* OpenEditor()
+{
+    auto* editor = qobject_cast<frmEditTranslation*>(QApplication::activeModalWidget());
+    if (!editor)
+        qFatal("the translation editor is not open");
+    return editor;
+}
 }
 
 class TextsAndPrintTest : public WindowTestCase {
@@ -46,6 +93,31 @@ private slots:
     {
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    }
+
+    // A copy of the shipped inventory that the test may change.
+    QString InventoryCopy()
+    {
+        const QString path = home.filePath("inventory.xml");
+        QFile::remove(path);
+        QFile::copy(ZENTROW_INVENTORY, path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
+    // Opens the translation editor through the about box's icon, lets `inside` work in it
+    // and closes it.
+    void InEditor(const std::function<void(frmEditTranslation&)>& inside)
+    {
+        QTimer::singleShot(0, this, [this, inside] {
+            QTimer::singleShot(0, this, [inside] {
+                frmEditTranslation* editor = OpenEditor();
+                inside(*editor);
+                editor->close();
+            });
+            W().about->picIcon_Click();
+        });
+        W().mnuInfo->trigger();
     }
 
     void theHelpComesInTwoBoxes()
@@ -193,6 +265,146 @@ private slots:
             for (const WindowText& text : WindowTextsOf(window))
                 QVERIFY2(inventory.Lookup(ContextOf(window), inventory.SourceOf(ContextOf(window), text.text)),
                     qPrintable(text.text));
+    }
+
+    void theListOfOtherProgramsCanBeRead_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("German") << false;
+        QTest::newRow("English") << true;
+    }
+    void theListOfOtherProgramsCanBeRead()
+    {
+        QFETCH(bool, english);
+        if (english)
+            W().mnuLanguage->trigger();
+        WithAbout([](frmAbout& about) {
+            MoveMouse(about.picIcon, QPoint(5, 5));
+            QFrame* frame = about.fmeOtherSoftware;
+            QVERIFY(frame->isVisible());
+            // The frame lies above the labels it covers, and covers all their text.
+            for (QLabel* covered : { about.lblTitle, about.lblVersion, about.lblDescription }) {
+                QWidget* above = about.childAt(covered->geometry().center());
+                QVERIFY2(above == frame || frame->isAncestorOf(above), qPrintable(covered->objectName()));
+                const QRect text = covered->fontMetrics().boundingRect(covered->rect(), Qt::TextWordWrap, covered->text());
+                QVERIFY2(frame->geometry().contains(text.translated(covered->pos())), qPrintable(covered->objectName()));
+            }
+            // Every line of the frame's own labels fits, one below the other.
+            for (QLabel* label : { about.Label1, about.Label2 }) {
+                const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+                QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName() + ": " + label->text()));
+                QVERIFY(frame->rect().contains(label->geometry()));
+            }
+            QVERIFY(about.Label1->geometry().bottom() < about.Label2->geometry().top());
+            about.accept();
+        });
+    }
+
+    void anEditedTranslationShowsAtTheNextSwitch()
+    {
+        f->Start(InventoryCopy());
+        W().mnuLanguage->trigger();
+        QCOMPARE(W().mnuSpiel->title(), QString("Game"));
+        InEditor([](frmEditTranslation& editor) {
+            QTableWidget* table = editor.Table();
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 0)->text() == "frmResolver" && table->item(row, 1)->text() == "Spiel")
+                    table->item(row, 2)->setText("Match");
+        });
+        W().mnuLanguage->trigger();
+        QCOMPARE(W().mnuSpiel->title(), QString("Spiel"));
+        W().mnuLanguage->trigger();
+        QCOMPARE(W().mnuSpiel->title(), QString("Match"));
+    }
+
+    void aFailedReloadNeverCostsTheInventory_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("keep the file") << MsgBox::No;
+        QTest::newRow("write over it") << MsgBox::Yes;
+    }
+    void aFailedReloadNeverCostsTheInventory()
+    {
+        QFETCH(int, answer);
+        const QString path = InventoryCopy();
+        f->Start(path);
+        W().mnuLanguage->trigger();
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("<TS><context>");
+        broken.close();
+
+        W().mnuLanguage->trigger();
+        QCOMPARE(f->dialogs.messages.shown.back().prompt, MissingTranslation);
+        const clsInventory::Message* kept = W().module.objTranslation->Inventory().Lookup("frmResolver", "Spiel");
+        QVERIFY(kept);
+        QCOMPARE(kept->translation, QString("Game"));
+
+        const size_t asked = f->dialogs.messages.shown.size();
+        f->dialogs.messages.answers = { answer };
+        InEditor([](frmEditTranslation&) {});
+        QCOMPARE(f->dialogs.messages.shown.size(), asked + 1);
+        const ScriptedMessages::Shown& question = f->dialogs.messages.shown.back();
+        QVERIFY2(QString::fromStdString(question.prompt).contains(QDir::toNativeSeparators(path)), question.prompt.c_str());
+        QCOMPARE(question.buttons, int(MsgBox::YesNoQuestion));
+        QCOMPARE(question.title, std::string("Zentrow Sudoku"));
+        if (answer == MsgBox::No) {
+            QVERIFY(broken.open(QIODevice::ReadOnly));
+            QCOMPARE(broken.readAll(), QByteArray("<TS><context>"));
+        } else {
+            clsTranslation saved;
+            saved.OpenInventory(path);
+            QCOMPARE(saved.Inventory().Lookup("frmResolver", "Spiel")->translation, QString("Game"));
+        }
+    }
+
+    void everyTextFollowsTheLanguage()
+    {
+        QMap<QString, QString> aboutGerman;
+        WithAbout([&](frmAbout& about) {
+            aboutGerman = ShownTexts(&about);
+            about.accept();
+        });
+        const QMap<QString, QString> german = ShownTexts(&W());
+        W().mnuLanguage->trigger();
+        const clsInventory& inventory = W().module.objTranslation->Inventory();
+        // Only a text that the inventory keeps as it is may look the same in English.
+        const auto compare = [&](const QMap<QString, QString>& before, const QMap<QString, QString>& after, const QString& context) {
+            for (auto text = before.begin(); text != before.end(); ++text) {
+                const clsInventory::Message* same = inventory.Lookup(context, text.value());
+                const bool kept = same && same->translation == same->source;
+                QVERIFY2(kept || after.value(text.key()) != text.value(), qPrintable(text.key() + ": " + text.value()));
+            }
+        };
+        compare(german, ShownTexts(&W()), "frmResolver");
+        WithAbout([&](frmAbout& about) {
+            compare(aboutGerman, ShownTexts(&about), "frmAbout");
+            about.accept();
+        });
+        W().mnuLanguage->trigger();
+        QCOMPARE(ShownTexts(&W()), german);
+    }
+
+    void anOpenPlaceholderFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("noteBox");
+        QTest::newRow("note box") << true;
+        QTest::newRow("pen caption box") << false;
+    }
+    void anOpenPlaceholderFollowsTheLanguage()
+    {
+        QFETCH(bool, noteBox);
+        W().mnuLanguage->trigger();
+        if (noteBox)
+            QTest::mouseDClick(f->Cell(12), Qt::LeftButton);
+        else
+            QTest::mouseClick(W().lblBlack[2], Qt::LeftButton);
+        QLineEdit* box = noteBox ? W().txtVorschlag : W().txtVerwendung;
+        QCOMPARE(box->text(), noteBox ? QString("Write your cell notes here") : QString("Purpose"));
+        W().mnuLanguage->trigger();
+        QCOMPARE(box->text(), noteBox ? QString("Feldnotizen schreiben Sie hier") : QString("Verwendung"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->text(), QString());
     }
 
     void printingWithoutAPrinterSaysSoAndKeepsTheBoard()
