@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <exception>
 
 QString modMain::DefaultInventoryPath()
@@ -41,4 +42,20 @@ QString modMain::TranslateText(const QString& text)
     if (!bolTranslationLoaded)
         return text;
     return objTranslation->Inventory().Translation().TranslateTextWithAdd(text, strLanguageCode);
+}
+
+QString modMain::SourceText(const QString& text) const
+{
+    if (!bolTranslationLoaded)
+        return text;
+    return objTranslation->Inventory().SourceOf(clsInventory::RuntimeContext, text);
+}
+
+void modMain::TranslateQtTexts()
+{
+    const bool translated = bolTranslationLoaded && objTranslation->Inventory().IsFor(strLanguageCode);
+    const QString language = translated ? objTranslation->Inventory().Language().left(2).toLower() : QStringLiteral("de");
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (qtTexts.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }

@@ -120,6 +120,9 @@ public:
     void mnuInfo_Click();
     void mnuShowHelp_Click();
     void mnuLanguage_Click();
+    // Shows the window in the current language: Qt's own texts, the captions (translated
+    // when `bolTranslate`), the cells' names and any placeholder on show.
+    void ShowInLanguage(bool bolTranslate);
     frmAbout* about = nullptr; // loaded while shown, or hidden by its translation entry
 
     // --- Commands of this window ---

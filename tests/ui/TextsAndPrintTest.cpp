@@ -32,11 +32,15 @@ QString PathOf(const QObject* object, const QObject* window)
 }
 
 // Every text of a window that a player reads or hears, but not what the player typed:
-// captions, tooltips and the names that screen readers speak.
+// captions, tooltips and the names that screen readers speak. Dialogs that the window
+// owns are windows of their own.
 QMap<QString, QString> ShownTexts(QWidget* window)
 {
     QMap<QString, QString> texts;
     const auto add = [&](const QObject* object, const char* kind, const QString& text) {
+        for (const QObject* part = object; part != window; part = part->parent())
+            if (qobject_cast<const QDialog*>(part))
+                return;
         if (text.contains(QRegularExpression("\\p{L}")))
             texts[PathOf(object, window) + ' ' + kind] = text;
     };
@@ -382,7 +386,10 @@ private slots:
             about.accept();
         });
         W().mnuLanguage->trigger();
-        QCOMPARE(ShownTexts(&W()), german);
+        const QMap<QString, QString> back = ShownTexts(&W());
+        for (auto text = german.begin(); text != german.end(); ++text)
+            QCOMPARE(back.value(text.key()), text.value());
+        QCOMPARE(back.size(), german.size());
     }
 
     void anOpenPlaceholderFollowsTheLanguage_data()
