@@ -1,3 +1,4 @@
+#include "QtDialogService.h"
 #include "WindowTestCase.h"
 #include "WindowTexts.h"
 #include "clsSymbolBar.h"
@@ -5,6 +6,7 @@
 #include "frmEditTranslation.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -390,6 +392,26 @@ private slots:
         for (auto text = german.begin(); text != german.end(); ++text)
             QCOMPARE(back.value(text.key()), text.value());
         QCOMPARE(back.size(), german.size());
+    }
+
+    void qtsOwnButtonsSpeakTheWindowsLanguage()
+    {
+        // The buttons of a question as the real dialog service builds it, and of the editor.
+        QtDialogService service;
+        const auto buttons = [&] {
+            const auto box = service.BuildMessageBox("Frage?", MsgBox::YesNoQuestion, "Zentrow Sudoku");
+            clsInventory inventory;
+            frmEditTranslation editor(inventory, W().module.strLanguageCode);
+            QAbstractButton* close = editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+            return QStringList{ box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(), close->text() }
+                .replaceInStrings("&", "");
+        };
+        const QStringList german{ "Ja", "Nein", "Schließen" };
+        QCOMPARE(buttons(), german);
+        W().mnuLanguage->trigger();
+        QCOMPARE(buttons(), QStringList({ "Yes", "No", "Close" }));
+        W().mnuLanguage->trigger();
+        QCOMPARE(buttons(), german);
     }
 
     void anOpenPlaceholderFollowsTheLanguage_data()
