@@ -1,6 +1,7 @@
 #include "QtDialogService.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -53,6 +54,11 @@ QString QtDialogService::InputBox(const QString& prompt, const QString& title, c
     bool ok = false;
     const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
+}
+
+QString QtDialogService::SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
 }
 
 void QtDialogService::Beep()

@@ -16,6 +16,7 @@ public:
     std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& prompt, int buttons, const std::string& title) const;
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override;
     void Beep() override;
 
 private:

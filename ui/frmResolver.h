@@ -6,6 +6,7 @@
 #include "clsBackgroundSolution.h"
 #include "clsGameStore.h"
 #include "clsSolver.h"
+#include "FileOpener.h"
 #include "clsWindowState.h"
 #include "modMain.h"
 
@@ -79,6 +80,7 @@ public:
     QMap<int, QAction*> mnuDeleteGame;
     QAction* bolSaveGame;
     QAction* mnuPrint;
+    QAction* mnuSavePdf;
     QAction* mnuClose;
     QMenu* mnuHelp;
     QAction* mnuHint;
@@ -115,6 +117,9 @@ public:
 
     // --- Printing ---
     void mnuPrint_Click();
+    void mnuSavePdf_Click();
+    // Opens the workbook prepared for editing; tests put in their own.
+    std::unique_ptr<FileOpener> opener;
 
     // --- About box, help and language ---
     void mnuInfo_Click();
@@ -157,6 +162,10 @@ private:
     // Shows the progress block and status line as the solver last set them.
     void ShowProgressState();
     void AddGameEntries(int slot, const QString& name);
+    // The sheet from the board's digits (candidates are switched off first), and the
+    // board as before once the sheet is made.
+    clsPrintSheet BoardSheet();
+    void BoardAfterSheet();
     void PrintAtOnce(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -62,6 +63,30 @@ QMap<QString, QString> ShownTexts(QWidget* window)
             add(action, "text", action->text());
     return texts;
 }
+
+// The desktop's file opener as a test answers it: it keeps every file it was given with
+// the answer to give, and outlives the window that owns it.
+class ScriptedOpener : public FileOpener {
+public:
+    struct Call {
+        QString path;
+        std::function<void(bool)> done;
+    };
+    using Calls = std::vector<Call>;
+    explicit ScriptedOpener(std::shared_ptr<Calls> calls) : calls(std::move(calls)) {}
+    void Open(const QString& path, std::function<void(bool)> done) override { calls->push_back({ path, std::move(done) }); }
+
+    // Puts a scripted opener into the window; the calls stay with the test.
+    static std::shared_ptr<Calls> Into(frmResolver& window)
+    {
+        auto calls = std::make_shared<Calls>();
+        window.opener = std::make_unique<ScriptedOpener>(calls);
+        return calls;
+    }
+
+private:
+    std::shared_ptr<Calls> calls;
+};
 
 // The editor that is open now; the test fails when there is none.
 frmEditTranslation* OpenEditor()
@@ -201,6 +226,7 @@ private slots:
         QCOMPARE(f->store->GetSetting("Settings", "LanguageCode"), QString("EN"));
         QCOMPARE(W().mnuSpiel->title(), QString("Game"));
         QCOMPARE(W().mnuCheckField->text(), QString("Check Current Cell"));
+        QCOMPARE(W().mnuSavePdf->text(), QString("Save as PDF ..."));
         QCOMPARE(W().mnuLanguage->text(), QString("Auf Deutsch, bitte"));
         QCOMPARE(W().Frame2->title(), QString("Choose Pen Color"));
         QCOMPARE(W().lblBlack[3]->text(), QString("Vermutung"));
@@ -453,8 +479,16 @@ private slots:
         QCOMPARE(f->Cell(11)->text(), QString("1"));
     }
 
+    void printingForEditingLeavesAWorkbookInTheDocuments_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a program took it") << true;
+        QTest::newRow("no program took it") << false;
+    }
     void printingForEditingLeavesAWorkbookInTheDocuments()
     {
+        QFETCH(bool, opened);
+        const auto opener = ScriptedOpener::Into(W());
         f->SetBoard("53..7....");
         f->dialogs.messages.answers = { MsgBox::Yes };
         W().mnuPrint->trigger();
@@ -462,9 +496,89 @@ private slots:
         QVERIFY(documents.startsWith(home.path()));
         const QStringList files = QDir(documents).entryList({ "Zentrow Sudoku *.xlsx" });
         QCOMPARE(files.size(), 1);
-        // No spreadsheet program here: the player is told where the file is.
-        QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.shown.size(), size_t(2), 15000);
-        QVERIFY(f->dialogs.Prompts()[1].contains(files[0]));
+        QCOMPARE(opener->size(), size_t(1));
+        QCOMPARE(opener->at(0).path, QDir(documents).filePath(files[0]));
+        opener->at(0).done(opened);
+        // Told where the file is when no program took it.
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(opened ? 1 : 2));
+        if (!opened)
+            QVERIFY(f->dialogs.Prompts()[1].contains(QDir::toNativeSeparators(QDir(documents).filePath(files[0]))));
+        QFile::remove(QDir(documents).filePath(files[0]));
+    }
+
+    void anOpenerThatAnswersAfterClosingTellsNothing()
+    {
+        const auto opener = ScriptedOpener::Into(W());
+        f->dialogs.messages.answers = { MsgBox::Yes };
+        W().mnuPrint->trigger();
+        QCOMPARE(opener->size(), size_t(1));
+        W().close();
+        opener->at(0).done(false); // the window is closed: nobody to tell
+        f->window.reset();
+        opener->at(0).done(false); // and gone
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QFile::remove(opener->at(0).path);
+    }
+
+    void savingAsPdfWritesTheSheet_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("with suffix") << "board.pdf" << "board.pdf";
+        QTest::newRow("without suffix") << "board" << "board.pdf";
+    }
+    void savingAsPdfWritesTheSheet()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        f->SetBoard("53..7....");
+        W().board->mnuPossibilities_Click();
+        f->Cell(55)->setFocus();
+        const QTemporaryDir out;
+        f->dialogs.saveAnswers << out.filePath(answer);
+        W().mnuSavePdf->trigger();
+
+        QCOMPARE(f->dialogs.saves.size(), 1);
+        QCOMPARE(f->dialogs.saves[0].title, QString("Als PDF speichern"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QRegularExpression suggested('^' + QRegularExpression::escape(documents)
+            + "/Zentrow Sudoku \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pdf$");
+        QVERIFY2(suggested.match(f->dialogs.saves[0].suggestedPath).hasMatch(), qPrintable(f->dialogs.saves[0].suggestedPath));
+        QVERIFY(f->dialogs.saves[0].filter.contains("*.pdf"));
+
+        const QString pdf = out.filePath(written);
+        QCOMPARE(f->dialogs.Prompts(), QStringList{ "Das Blatt wurde als PDF gespeichert:\r\n" + QDir::toNativeSeparators(pdf) });
+        QCOMPARE(f->dialogs.messages.shown[0].buttons, int(MsgBox::OkInformation));
+        QProcess info;
+        info.start("pdfinfo", { pdf });
+        QVERIFY(info.waitForFinished(20000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+        QProcess text;
+        text.start("pdftotext", { pdf, "-" });
+        QVERIFY(text.waitForFinished(20000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains("Zentrow Sudoku Resolver"), qPrintable(words));
+        QCOMPARE(QString(words).remove(QRegularExpression("[^0-9]")), QString("537")); // digits only, no candidates
+        QCOMPARE(f->Cell(13)->text(), QString("124689")); // candidates shown again
+    }
+
+    void savingAsPdfCanBeRefused_data()
+    {
+        QTest::addColumn<bool>("calculating");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("while a calculation runs") << true;
+    }
+    void savingAsPdfCanBeRefused()
+    {
+        QFETCH(bool, calculating);
+        W().state.IsCalculationInProgress = calculating;
+        W().mnuSavePdf->trigger();
+        W().state.IsCalculationInProgress = false;
+        QCOMPARE(f->dialogs.beeps, calculating ? 1 : 0);
+        QCOMPARE(f->dialogs.saves.size(), calculating ? 0 : 1);
+        QVERIFY(f->dialogs.messages.shown.empty());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir(documents).entryList({ "*.pdf" }).isEmpty());
     }
 };
 
