@@ -9,7 +9,7 @@
 
 namespace {
 // A column of width w characters is trunc(7w + 0.5) + 5 pixels wide, a pixel being
-// 3/4 point; the title row grows to fit its font.
+// 3/4 point.
 double ColumnPoints(double characters)
 {
     return (std::trunc(characters * 7 + 0.5) + 5) * 0.75;
@@ -17,7 +17,7 @@ double ColumnPoints(double characters)
 
 constexpr double Scale = clsPrintSheet::Zoom / 100.0;
 constexpr double Inch = 72;
-constexpr double TitleRowPoints = clsPrintSheet::TitlePoints * 1.3;
+constexpr double TitleRowPoints = clsPrintSheet::TitleRowHeight;
 constexpr double ThickLine = 2.25;
 
 double SheetWidth()
@@ -90,7 +90,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const clsPrintSheet& shee
     // The footer, right-aligned in the bottom margin.
     painter.setFont(ArialPoints(painter, 10, false));
     painter.setPen(Qt::black);
-    const double footerBottom = page.bottom() - 0.3 * Inch;
+    const double footerBottom = page.bottom() - clsPrintSheet::FooterMargin * Inch;
     const QRectF footer(page.left() + clsPrintSheet::LeftMargin * Inch, footerBottom - 14,
         page.width() - (clsPrintSheet::LeftMargin + clsPrintSheet::RightMargin) * Inch, 14);
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, clsPrintSheet::Footer);

@@ -51,6 +51,21 @@ private:
     std::map<std::tuple<bool, bool, bool, bool>, lxw_format*> formats;
 };
 
+constexpr uint8_t PaperA4 = 9;
+
+// Column widths count in digits of the workbook's default font (the "Normal" style, the
+// workbook's first format), which libxlsxwriter makes Calibri 11. Where Calibri is
+// missing, a program measures with a wider stand-in and the sheet spills onto a second
+// page. Arial 10 is found everywhere (as Liberation Sans where Arial is not installed)
+// and has the same digit width of 7 pixels, so the stored widths keep their meaning.
+void UseDefaultFont(lxw_workbook* workbook)
+{
+    lxw_format* normal = STAILQ_FIRST(workbook->formats);
+    format_set_font_name(normal, clsPrintSheet::Font.toUtf8().constData());
+    format_set_font_size(normal, clsPrintSheet::DefaultFontPoints);
+    format_set_font_scheme(normal, ""); // no theme font, which would take precedence
+}
+
 void Check(lxw_error error, const char* step)
 {
     if (error != LXW_NO_ERROR)
@@ -64,9 +79,11 @@ void WriteWorkbook(const clsPrintSheet& sheet, const QString& path)
     if (!workbook)
         throw std::runtime_error("cannot create the workbook");
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
+    UseDefaultFont(workbook);
 
     worksheet_set_column(worksheet, 0, 0, clsPrintSheet::ColumnAWidth, nullptr);
     worksheet_set_column(worksheet, 1, 9, clsPrintSheet::BoardColumnWidth, nullptr);
+    worksheet_set_row(worksheet, 0, clsPrintSheet::TitleRowHeight, nullptr);
     for (lxw_row_t row = 1; row <= 9; ++row)
         worksheet_set_row(worksheet, row, clsPrintSheet::BoardRowHeight, nullptr);
 
@@ -92,9 +109,13 @@ void WriteWorkbook(const clsPrintSheet& sheet, const QString& path)
         clsPrintSheet::BottomMargin);
     worksheet_center_horizontally(worksheet);
     worksheet_set_portrait(worksheet);
+    worksheet_set_paper(worksheet, PaperA4);
     worksheet_set_print_scale(worksheet, clsPrintSheet::Zoom);
     QString footer = clsPrintSheet::Footer;
-    worksheet_set_footer(worksheet, ("&R" + footer.replace(QLatin1Char('&'), QLatin1String("&&"))).toUtf8().constData());
+    lxw_header_footer_options footerPlace{};
+    footerPlace.margin = clsPrintSheet::FooterMargin;
+    worksheet_set_footer_opt(worksheet, ("&R" + footer.replace(QLatin1Char('&'), QLatin1String("&&"))).toUtf8().constData(),
+        &footerPlace);
 
     Check(workbook_close(workbook), "cannot write the workbook");
 }

@@ -20,16 +20,22 @@ public:
     static inline const QString Font = QStringLiteral("Arial");
     static constexpr double TitlePoints = 26;
     static constexpr double DigitPoints = 24;
+    static constexpr double DefaultFontPoints = 10; // the workbook's default font, also Arial
 
-    // Column widths in characters of the default font, row heights in points.
+    // Column widths in characters of the default font, row heights in points (the title
+    // row as high as its font needs).
     static constexpr double ColumnAWidth = 1;
     static constexpr double BoardColumnWidth = 6.71;
+    static constexpr double TitleRowHeight = 33.75;
     static constexpr double BoardRowHeight = 35.25;
     // Page: margins in inches (1, 1, 2.5 and 1 cm), zoom in percent.
     static constexpr double LeftMargin = 0.393700787401575;
     static constexpr double RightMargin = 0.393700787401575;
     static constexpr double TopMargin = 0.984251968503937;
     static constexpr double BottomMargin = 0.393700787401575;
+    // The footer's distance from the paper's lower edge, in inches: low enough that the
+    // bottom margin leaves room for its line.
+    static constexpr double FooterMargin = 0.2;
     static constexpr int Zoom = 120;
 
     // The board's cell texts, by cell index 10 x row + column.

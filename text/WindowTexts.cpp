@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -27,16 +28,25 @@ bool PartOf(const QObject* object, const QWidget* window)
     return true;
 }
 
+// The kept source and the text shown with it are a dynamic property of the object, one
+// for each kind of text it has.
 template <class Object>
-void Add(std::vector<WindowText>& texts, Object* object, const QString& text, void (Object::*setter)(const QString&))
+void Add(std::vector<WindowText>& texts, Object* object, const char* kind, const QString& text,
+    void (Object::*setter)(const QString&))
 {
     if (!HasLetter(text))
         return;
+    const QByteArray property = QByteArray("translatedFrom.") + kind;
+    const QStringList kept = object->property(property).toStringList(); // source, shown
     QPointer<Object> guarded(object);
-    texts.push_back({ text, [guarded, setter](const QString& value) {
-                         if (guarded)
-                             (guarded->*setter)(value);
-                     } });
+    texts.push_back({ text, kept.size() == 2 && kept[1] == text ? kept[0] : QString(),
+        [guarded, setter, property, text](const QString& source, const QString& shown) {
+            if (!guarded)
+                return;
+            if (shown != text)
+                (guarded.data()->*setter)(shown);
+            guarded->setProperty(property, QStringList{ source, shown });
+        } });
 }
 
 // The objects of a kind that belong to the window.
@@ -59,15 +69,18 @@ QString ContextOf(const QWidget* window)
 std::vector<WindowText> WindowTextsOf(QWidget* window)
 {
     std::vector<WindowText> texts;
-    Add(texts, window, window->windowTitle(), &QWidget::setWindowTitle);
+    Add(texts, window, "windowTitle", window->windowTitle(), &QWidget::setWindowTitle);
     for (QAction* action : Own<QAction>(window))
         if (!action->isSeparator() && !action->property("playerText").toBool())
-            Add(texts, action, action->text(), &QAction::setText);
+            Add(texts, action, "text", action->text(), &QAction::setText);
     for (QLabel* label : Own<QLabel>(window))
-        Add(texts, label, label->text(), &QLabel::setText);
+        Add(texts, label, "text", label->text(), &QLabel::setText);
     for (QAbstractButton* button : Own<QAbstractButton>(window))
-        Add(texts, button, button->text(), &QAbstractButton::setText);
+        Add(texts, button, "text", button->text(), &QAbstractButton::setText);
     for (QGroupBox* frame : Own<QGroupBox>(window))
-        Add(texts, frame, frame->title(), &QGroupBox::setTitle);
+        Add(texts, frame, "title", frame->title(), &QGroupBox::setTitle);
+    for (QWidget* control : Own<QWidget>(window))
+        if (!qobject_cast<QLineEdit*>(control))
+            Add(texts, control, "toolTip", control->toolTip(), &QWidget::setToolTip);
     return texts;
 }

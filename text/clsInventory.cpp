@@ -64,10 +64,15 @@ QString clsInventory::SourceOf(const QString& context, const QString& text) cons
     return found ? found->source : text;
 }
 
+QString clsInventory::SourceOf(const QString& context, const WindowText& text) const
+{
+    return text.keptSource.isEmpty() ? SourceOf(context, text.text) : text.keptSource;
+}
+
 void clsInventory::AddFormToInventory(QWidget* window)
 {
     for (const WindowText& text : WindowTextsOf(window))
-        Add(ContextOf(window), SourceOf(ContextOf(window), text.text));
+        Add(ContextOf(window), SourceOf(ContextOf(window), text));
 }
 
 void clsInventory::Read(const QString& path)

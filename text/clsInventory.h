@@ -8,6 +8,7 @@
 #include <QString>
 
 class QWidget;
+struct WindowText;
 
 class clsInventory {
 public:
@@ -46,6 +47,8 @@ public:
     // The German source of a text that is either a source or a translation; the context
     // is searched first, then every other one. A text that is neither is its own source.
     QString SourceOf(const QString& context, const QString& text) const;
+    // The German source of a window's text: the one it keeps, or else as above.
+    QString SourceOf(const QString& context, const WindowText& text) const;
 
 private:
     QString strLanguage = QStringLiteral("en");

@@ -23,20 +23,19 @@ void clsInventoryTranslation::TranslateForm(QWidget* window, const QString& lang
 {
     const QString context = ContextOf(window);
     for (const WindowText& text : WindowTextsOf(window)) {
-        const QString source = inventory.SourceOf(context, text.text);
+        const QString source = inventory.SourceOf(context, text);
         QString shown = source;
         if (inventory.IsFor(languageCode)) {
             const clsInventory::Message* message = inventory.Lookup(context, source);
             if (message && !message->translation.isEmpty())
                 shown = message->translation;
         }
-        if (shown != text.text)
-            text.set(shown);
+        text.show(source, shown);
     }
 }
 
-void clsInventoryTranslation::EditTranslation(QWidget* parent)
+void clsInventoryTranslation::EditTranslation(const QString& languageCode, QWidget* parent)
 {
-    frmEditTranslation editor(inventory, parent);
+    frmEditTranslation editor(inventory, languageCode, parent);
     editor.exec();
 }

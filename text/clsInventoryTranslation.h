@@ -16,8 +16,9 @@ public:
     // Sets every text of the window to the language; "SG" (or any language the
     // inventory is not for) puts the German originals back.
     void TranslateForm(QWidget* window, const QString& languageCode);
-    // The modal editor; returns when the player closes it, with the edits in the inventory.
-    void EditTranslation(QWidget* parent = nullptr);
+    // The modal editor, in the language of the code; returns when the player closes it,
+    // with the edits in the inventory.
+    void EditTranslation(const QString& languageCode, QWidget* parent = nullptr);
 
 private:
     clsInventory& inventory;

@@ -8,16 +8,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-frmEditTranslation::frmEditTranslation(clsInventory& inventory, QWidget* parent)
+frmEditTranslation::frmEditTranslation(clsInventory& inventory, const QString& languageCode, QWidget* parent)
     : QDialog(parent), inventory(inventory), table(new QTableWidget(this))
 {
+    const auto translate = [&](const char* text) {
+        return inventory.Translation().TranslateTextWithAdd(QString::fromUtf8(text), languageCode);
+    };
     setObjectName(QStringLiteral("frmEditTranslation"));
-    setWindowTitle(QStringLiteral("Übersetzung bearbeiten (%1)").arg(inventory.Language()));
+    setWindowTitle(translate("Übersetzung bearbeiten (%1)").arg(inventory.Language()));
     setModal(true);
     resize(720, 480);
 
     table->setColumnCount(3);
-    table->setHorizontalHeaderLabels({ QStringLiteral("Fenster"), QStringLiteral("Deutsch"), QStringLiteral("Übersetzung") });
+    table->setHorizontalHeaderLabels({ translate("Fenster"), translate("Deutsch"), translate("Übersetzung") });
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->hide();
     for (const clsInventory::Context& context : inventory.Contexts())

@@ -1,6 +1,7 @@
 #pragma once
 // The translation editor: one row per text, with its window, the German source and
 // the translation, which the player can change. Edits go into the inventory at once.
+// Its own texts are shown in the language of the code ("SG" German).
 #include <QDialog>
 
 class QTableWidget;
@@ -9,7 +10,7 @@ class clsInventory;
 class frmEditTranslation : public QDialog {
     Q_OBJECT
 public:
-    explicit frmEditTranslation(clsInventory& inventory, QWidget* parent = nullptr);
+    frmEditTranslation(clsInventory& inventory, const QString& languageCode, QWidget* parent = nullptr);
 
     QTableWidget* Table() const { return table; }
 

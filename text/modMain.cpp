@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <exception>
 
 QString modMain::DefaultInventoryPath()
@@ -20,8 +21,10 @@ modMain::modMain(MessageService& messages, const QString& inventoryPath) : strIn
 bool modMain::LoadTranslation()
 {
     try {
-        objTranslation = std::make_unique<clsTranslation>();
-        objTranslation->OpenInventory(strInventoryPath);
+        // A failure keeps the component loaded before, with its inventory.
+        auto loaded = std::make_unique<clsTranslation>();
+        loaded->OpenInventory(strInventoryPath);
+        objTranslation = std::move(loaded);
         bolTranslationLoaded = true;
         return true;
     } catch (const std::exception&) {
@@ -39,4 +42,20 @@ QString modMain::TranslateText(const QString& text)
     if (!bolTranslationLoaded)
         return text;
     return objTranslation->Inventory().Translation().TranslateTextWithAdd(text, strLanguageCode);
+}
+
+QString modMain::SourceText(const QString& text) const
+{
+    if (!bolTranslationLoaded)
+        return text;
+    return objTranslation->Inventory().SourceOf(clsInventory::RuntimeContext, text);
+}
+
+void modMain::TranslateQtTexts()
+{
+    const bool translated = bolTranslationLoaded && objTranslation->Inventory().IsFor(strLanguageCode);
+    const QString language = translated ? objTranslation->Inventory().Language().left(2).toLower() : QStringLiteral("de");
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (qtTexts.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }

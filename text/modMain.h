@@ -5,6 +5,7 @@
 #include "clsTranslation.h"
 
 #include <QString>
+#include <QTranslator>
 #include <memory>
 
 class MessageService;
@@ -22,10 +23,17 @@ public:
     const QString strInventoryPath;
 
     // Creates a new component and opens the inventory; on any failure tells the player
-    // and returns false.
+    // and returns false, and the component loaded before stays.
     bool LoadTranslation();
     QString TranslateText(const QString& text);
+    // The German source of a text shown in the current or another language.
+    QString SourceText(const QString& text) const;
+    // Puts Qt's own texts (the buttons of message boxes, input boxes and dialogs) into
+    // the language that the window shows: the translation's when one for the language
+    // code is loaded, German otherwise.
+    void TranslateQtTexts();
 
 private:
     MessageService& messages;
+    QTranslator qtTexts;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The modal message box, the input box and the beep, in one place, so that tests can
-// answer them instead of a player.
+// The modal message box, the input box, the file dialog and the beep, in one place, so
+// that tests can answer them instead of a player.
 #include "MessageService.h"
 
 #include <QString>
@@ -9,5 +9,9 @@ class DialogService : public MessageService {
 public:
     // The text that the player typed; the empty text when the box was cancelled.
     virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // The path that the player chose to save a file under, starting from the suggested
+    // one; `filter` names the file types ("PDF files (*.pdf)"). The empty text when the
+    // dialog was cancelled.
+    virtual QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) = 0;
     virtual void Beep() = 0;
 };

@@ -1,37 +1,43 @@
 #include "QtDialogService.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
-int QtDialogService::ShowMessage(const std::string& prompt, int buttons, const std::string& title)
+std::unique_ptr<QMessageBox> QtDialogService::BuildMessageBox(const std::string& prompt, int buttons, const std::string& title) const
 {
-    QMessageBox box(owner);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setText(QString::fromStdString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowTitle(QString::fromStdString(title));
+    box->setText(QString::fromStdString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (buttons) {
     case MsgBox::OkCritical:
-        box.setIcon(QMessageBox::Critical);
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setIcon(QMessageBox::Critical);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case MsgBox::YesNoQuestion:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case MsgBox::OkCancelExclamation:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setIcon(QMessageBox::Warning);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     case MsgBox::OkInformation:
-        box.setIcon(QMessageBox::Information);
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setIcon(QMessageBox::Information);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     default: // 48 and anything else: OK with an exclamation mark
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setIcon(QMessageBox::Warning);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    return box;
+}
+
+int QtDialogService::ShowMessage(const std::string& prompt, int buttons, const std::string& title)
+{
+    switch (BuildMessageBox(prompt, buttons, title)->exec()) {
     case QMessageBox::Ok:
         return MsgBox::Ok;
     case QMessageBox::Yes:
@@ -48,6 +54,11 @@ QString QtDialogService::InputBox(const QString& prompt, const QString& title, c
     bool ok = false;
     const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
+}
+
+QString QtDialogService::SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
 }
 
 void QtDialogService::Beep()

@@ -1,16 +1,22 @@
 #pragma once
-// The dialog service with Qt's message box, input box and beep.
+// The dialog service with Qt's message box, input box and beep. The message box is built
+// apart from being shown, so that what the player would see can be looked at.
 #include "DialogService.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QtDialogService : public DialogService {
 public:
     void SetParent(QWidget* parent) { owner = parent; }
 
+    // The message box that ShowMessage shows, built but not shown.
+    std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& prompt, int buttons, const std::string& title) const;
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override;
     void Beep() override;
 
 private:

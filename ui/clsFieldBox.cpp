@@ -7,7 +7,6 @@ clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intInd
     setAlignment(Qt::AlignCenter);
     setTextMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
-    setAccessibleName(QStringLiteral("Zeile %1, Spalte %2").arg(index / 10).arg(index % 10));
     UseDigitFont();
 }
 

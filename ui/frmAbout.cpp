@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "modMain.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,16 +58,19 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     setPalette(white);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    QFont design(QStringLiteral("MS Sans Serif"));
+    design.setPointSizeF(8.25);
+    setFont(design);
 
     // Created from the last of the design's list to the first: earlier ones lie above.
+    // The frame of other programs, last in the list, is raised over the title area below.
     fmeOtherSoftware = new QFrame(this);
     fmeOtherSoftware->setObjectName(QStringLiteral("fmeOtherSoftware"));
     fmeOtherSoftware->setGeometry(TwipsRect(1785, 1230, 4590, 2190));
     fmeOtherSoftware->setAutoFillBackground(true);
     Label1 = Label(fmeOtherSoftware, "Label1", TwipsRect(180, 225, 3960, 420),
         QStringLiteral("Weitere clevere Programme (Freeware oder Shareware) von Zentrow:"));
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
+    QFont bold = design;
     bold.setBold(true);
     Label1->setFont(bold);
     Label2 = Label(fmeOtherSoftware, "Label2", TwipsRect(210, 780, 4200, 1335), QString::fromUtf8(OtherPrograms));
@@ -96,9 +100,26 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     Picture1 = Label(this, "Picture1", TwipsRect(120, 180, 7155, 915));
     Picture1->setPixmap(QIcon(QStringLiteral(":/icons/banner.svg")).pixmap(Picture1->size()));
 
+    fmeOtherSoftware->raise();
+
     move(mainWindow->x() - Twips(135), mainWindow->y() + Twips(555));
     if (module.strLanguageCode != QLatin1String("SG") && module.bolTranslationLoaded)
         module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
+    FitOtherSoftware();
+}
+
+void frmAbout::FitOtherSoftware()
+{
+    // The heading as high as its lines; the list below it down to the frame's lower
+    // edge, in a font small enough for all of its lines.
+    Label1->resize(Label1->width(), qMax(Twips(420), Label1->heightForWidth(Label1->width())));
+    const int top = qMax(Twips(780), Label1->geometry().bottom() + Twips(60));
+    Label2->setGeometry(Label2->x(), top, Label2->width(), fmeOtherSoftware->height() - top - Twips(75));
+    QFont font = Label2->font();
+    while (Label2->heightForWidth(Label2->width()) > Label2->height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        Label2->setFont(font);
+    }
 }
 
 void frmAbout::mouseMoveEvent(QMouseEvent* event)
@@ -132,8 +153,18 @@ void frmAbout::picIcon_Click()
             module.objTranslation->Inventory().AddFormToInventory(mainWindow);
         }
     }
-    module.objTranslation->Inventory().Translation().EditTranslation(mainWindow);
+    module.objTranslation->Inventory().Translation().EditTranslation(module.strLanguageCode, mainWindow);
     hide();
+    if (module.objTranslation->WouldReplaceOtherFile(module.strInventoryPath)) {
+        const std::string crlf = MsgBox::CrLf;
+        const int answer = dialogs.ShowMessage("Die Übersetzungsdatei" + crlf
+                + QDir::toNativeSeparators(module.strInventoryPath).toStdString() + crlf
+                + "wurde nicht von diesem Programm geladen oder seither verändert. Soll sie mit der bearbeiteten Übersetzung "
+                  "überschrieben werden?",
+            MsgBox::YesNoQuestion, "Zentrow Sudoku");
+        if (answer != MsgBox::Yes)
+            return;
+    }
     try {
         module.objTranslation->SaveInventory(module.strInventoryPath);
     } catch (const std::exception& error) {

@@ -37,6 +37,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Lays out the frame's labels so that every line of theirs shows, in any language.
+    void FitOtherSoftware();
+
     modMain& module;
     QWidget* mainWindow;
     DialogService& dialogs;

@@ -1,6 +1,7 @@
 // The window's controls and menus, in the places and with the captions of its design.
 #include "frmResolver.h"
 
+#include "DesktopOpener.h"
 #include "DialogService.h"
 #include "Twips.h"
 #include "clsBoard.h"
@@ -69,7 +70,8 @@ const std::array<Pen, 7> Pens{ { { 100, 420, 1450, { 0, 0, 0 }, { 255, 255, 255 
 }
 
 frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const QString& inventoryPath)
-    : module(dialogs, inventoryPath), board(nullptr), games(store), shadow(games), store(store), dialogs(dialogs)
+    : module(dialogs, inventoryPath), board(nullptr), games(store), shadow(games), opener(std::make_unique<DesktopOpener>()),
+      store(store), dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmResolver"));
     setWindowTitle(QStringLiteral("Zentrow Sudoku Resolver"));
@@ -202,6 +204,7 @@ void frmResolver::BuildMenus()
     mnuSpiel->addMenu(mnuDelete);
     mnuDeleteGame[0] = action(mnuDelete, "mnuDeleteGame", QStringLiteral("Löschen"));
     mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
+    mnuSavePdf = action(mnuSpiel, "mnuSavePdf", QStringLiteral("Als PDF speichern ..."));
     mnuClose = action(mnuSpiel, "mnuClose", QStringLiteral("Beenden"), Qt::Key_F9);
 
     mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spielhilfen"));
@@ -231,6 +234,7 @@ void frmResolver::ConnectCommands()
     on(bolSaveGame, [this] { bolSaveGame_Click(); });
     on(mnuClose, [this] { close(); });
     on(mnuPrint, [this] { mnuPrint_Click(); });
+    on(mnuSavePdf, [this] { mnuSavePdf_Click(); });
     on(mnuInfo, [this] { mnuInfo_Click(); });
     on(mnuShowHelp, [this] { mnuShowHelp_Click(); });
     on(mnuLanguage, [this] { mnuLanguage_Click(); });

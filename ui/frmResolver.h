@@ -6,6 +6,7 @@
 #include "clsBackgroundSolution.h"
 #include "clsGameStore.h"
 #include "clsSolver.h"
+#include "FileOpener.h"
 #include "clsWindowState.h"
 #include "modMain.h"
 
@@ -79,6 +80,7 @@ public:
     QMap<int, QAction*> mnuDeleteGame;
     QAction* bolSaveGame;
     QAction* mnuPrint;
+    QAction* mnuSavePdf;
     QAction* mnuClose;
     QMenu* mnuHelp;
     QAction* mnuHint;
@@ -123,11 +125,17 @@ public:
 
     // --- Printing ---
     void mnuPrint_Click();
+    void mnuSavePdf_Click();
+    // Opens the workbook prepared for editing; tests put in their own.
+    std::unique_ptr<FileOpener> opener;
 
     // --- About box, help and language ---
     void mnuInfo_Click();
     void mnuShowHelp_Click();
     void mnuLanguage_Click();
+    // Shows the window in the current language: Qt's own texts, the captions (translated
+    // when `bolTranslate`), the cells' names and any placeholder on show.
+    void ShowInLanguage(bool bolTranslate);
     frmAbout* about = nullptr; // loaded while shown, or hidden by its translation entry
 
     // --- Commands of this window ---
@@ -162,6 +170,10 @@ private:
     // Shows the progress block and status line as the solver last set them.
     void ShowProgressState();
     void AddGameEntries(int slot, const QString& name);
+    // The sheet from the board's digits (candidates are switched off first), and the
+    // board as before once the sheet is made.
+    clsPrintSheet BoardSheet();
+    void BoardAfterSheet();
     void PrintAtOnce(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);

@@ -24,8 +24,7 @@ void frmResolver::Load()
         dialogs.ShowMessage(store.Problem().toStdString(), MsgBox::OkExclamation, "Zentrow Sudoku");
 
     module.strLanguageCode = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), QStringLiteral("SG"));
-    if (module.strLanguageCode != QLatin1String("SG") && module.LoadTranslation())
-        module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
+    ShowInLanguage(module.strLanguageCode != QLatin1String("SG") && module.LoadTranslation());
     DeleteGame();
     shadow.LoadShadow();
     LoadGame(QString());

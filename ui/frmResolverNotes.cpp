@@ -28,6 +28,8 @@ void frmResolver::ConnectNotesAndPens()
     connect(txtVerwendung, &QLineEdit::returnPressed, this, &frmResolver::cmdSaveVerwendung_Click);
     txtVorschlag->installEventFilter(this);
     txtVerwendung->installEventFilter(this);
+    txtVorschlag->setProperty("placeholder", NotePlaceholder); // follows the language (ShowInLanguage)
+    txtVerwendung->setProperty("placeholder", CaptionPlaceholder);
     for (QLabel* pen : lblBlack)
         pen->installEventFilter(this);
 }

@@ -1,7 +1,8 @@
 // Printing the board: the sheet is built as a workbook; the player either prints it
 // at once on the default printer, or gets the workbook to change and print it in the
-// desktop's spreadsheet program.
+// desktop's spreadsheet program. The same sheet can also be saved as a PDF file.
 #include "DialogService.h"
+#include "FileOpener.h"
 #include "SheetPrinter.h"
 #include "WorkbookWriter.h"
 #include "clsBoard.h"
@@ -11,8 +12,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -20,29 +22,45 @@
 namespace {
 const std::string PrintTitle = "Zentrow Sudoku";
 
-// A new file in the user's documents folder; an existing file is never replaced.
-QString NewDocumentPath()
+// A new file in the user's documents folder, named after the time, with that suffix;
+// an existing file is never replaced.
+QString NewDocumentPath(const QString& suffix)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         folder = QDir::homePath();
     const QString stem = folder + QStringLiteral("/Zentrow Sudoku ")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    QString path = stem + QStringLiteral(".xlsx");
+    QString path = stem + '.' + suffix;
     for (int n = 2; QFile::exists(path); ++n)
-        path = stem + QStringLiteral(" (%1).xlsx").arg(n);
+        path = stem + QStringLiteral(" (%1).").arg(n) + suffix;
     return path;
+}
+
+std::string NativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdString();
 }
 }
 
-void frmResolver::mnuPrint_Click()
+clsPrintSheet frmResolver::BoardSheet()
 {
     board->DelPos();
     std::array<QString, 100> cells;
     for (const clsFieldBox* cell : board->Cells())
         cells[cell->Index()] = cell->text();
-    const clsPrintSheet sheet(cells);
+    return clsPrintSheet(cells);
+}
 
+void frmResolver::BoardAfterSheet()
+{
+    if (state.lngCurrentField > 0)
+        board->Change(state.lngCurrentField);
+}
+
+void frmResolver::mnuPrint_Click()
+{
+    const clsPrintSheet sheet = BoardSheet();
     QTemporaryDir scratch;
     const QString workbook = scratch.filePath(QStringLiteral("Zentrow Sudoku.xlsx"));
     try {
@@ -61,8 +79,34 @@ void frmResolver::mnuPrint_Click()
         else
             OpenInSpreadsheet(workbook);
     }
-    if (state.lngCurrentField > 0)
-        board->Change(state.lngCurrentField);
+    BoardAfterSheet();
+}
+
+void frmResolver::mnuSavePdf_Click()
+{
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep();
+        return;
+    }
+    QString path = dialogs.SaveFileName(module.TranslateText(QStringLiteral("Als PDF speichern")), NewDocumentPath(QStringLiteral("pdf")),
+        module.TranslateText(QStringLiteral("PDF-Dateien (*.pdf)")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QString error;
+    if (PrintSheet(printer, BoardSheet(), error))
+        dialogs.ShowMessage("Das Blatt wurde als PDF gespeichert:" + std::string(MsgBox::CrLf) + NativePath(path),
+            MsgBox::OkInformation, PrintTitle);
+    else
+        dialogs.ShowMessage("Die PDF-Datei konnte nicht geschrieben werden:" + std::string(MsgBox::CrLf) + NativePath(path),
+            MsgBox::OkExclamation, PrintTitle);
+    BoardAfterSheet();
 }
 
 void frmResolver::PrintAtOnce(const clsPrintSheet& sheet)
@@ -79,30 +123,19 @@ void frmResolver::PrintAtOnce(const clsPrintSheet& sheet)
 
 void frmResolver::OpenInSpreadsheet(const QString& workbook)
 {
-    const QString path = NewDocumentPath();
+    const QString path = NewDocumentPath(QStringLiteral("xlsx"));
     if (!QFile::copy(workbook, path)) {
-        dialogs.ShowMessage("Die Tabelle konnte nicht gespeichert werden:" + std::string(MsgBox::CrLf)
-                + QDir::toNativeSeparators(path).toStdString(),
+        dialogs.ShowMessage("Die Tabelle konnte nicht gespeichert werden:" + std::string(MsgBox::CrLf) + NativePath(path),
             MsgBox::OkExclamation, PrintTitle);
         return;
     }
-    // The desktop's opener tells by its exit code whether a program took the file.
-    auto* opener = new QProcess(this);
-    const auto tell = [this, path, opener] {
-        opener->deleteLater();
-        dialogs.ShowMessage("Die Tabelle wurde gespeichert, aber kein Programm konnte sie öffnen. Sie finden sie hier:"
-                + std::string(MsgBox::CrLf) + QDir::toNativeSeparators(path).toStdString(),
+    // The answer may come after the window has closed, or never: only an open window
+    // tells the player.
+    opener->Open(path, [window = QPointer<frmResolver>(this), path](bool opened) {
+        if (opened || !window || window->bolClosed)
+            return;
+        window->dialogs.ShowMessage("Die Tabelle wurde gespeichert, aber kein Programm konnte sie öffnen. Sie finden sie hier:"
+                + std::string(MsgBox::CrLf) + NativePath(path),
             MsgBox::OkInformation, PrintTitle);
-    };
-    connect(opener, &QProcess::finished, this, [opener, tell](int exitCode, QProcess::ExitStatus status) {
-        if (exitCode != 0 || status != QProcess::NormalExit)
-            tell();
-        else
-            opener->deleteLater();
     });
-    connect(opener, &QProcess::errorOccurred, this, [tell](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            tell();
-    });
-    opener->start(QStringLiteral("xdg-open"), { path });
 }

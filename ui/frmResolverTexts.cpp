@@ -1,8 +1,11 @@
 // The "?" menu: the about box, the help texts and the language switch.
 #include "DialogService.h"
+#include "clsBoard.h"
 #include "clsSettingsStore.h"
 #include "frmAbout.h"
 #include "frmResolver.h"
+
+#include <QLineEdit>
 
 void frmResolver::mnuInfo_Click()
 {
@@ -51,7 +54,23 @@ void frmResolver::mnuLanguage_Click()
     module.strLanguageCode = module.strLanguageCode == QLatin1String("EN") ? QStringLiteral("SG") : QStringLiteral("EN");
     TellIfNotStored(store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), module.strLanguageCode),
         "Die gewählte Sprache konnte nicht für den nächsten Start gespeichert werden.");
-    if (module.LoadTranslation())
-        module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
+    ShowInLanguage(module.LoadTranslation());
     LoadPenCaptions();
+}
+
+void frmResolver::ShowInLanguage(bool bolTranslate)
+{
+    module.TranslateQtTexts();
+    if (bolTranslate)
+        module.objTranslation->Inventory().Translation().TranslateForm(this, module.strLanguageCode);
+    const QString cellName = module.TranslateText(QStringLiteral("Zeile %1, Spalte %2"));
+    for (clsFieldBox* cell : board->Cells())
+        cell->setAccessibleName(cellName.arg(cell->Index() / 10).arg(cell->Index() % 10));
+    // A text box that shows its placeholder (the German one in its property) shows it
+    // in the new language.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        const QString placeholder = box->property("placeholder").toString();
+        if (!placeholder.isEmpty() && module.SourceText(box->text()) == placeholder)
+            box->setText(module.TranslateText(placeholder));
+    }
 }

@@ -5,6 +5,7 @@
 #include "clsPrintSheet.h"
 
 #include <QDomDocument>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(qAbs(cols[1].attribute("width").toDouble() - 5.0 / 7 - 6.71) < 0.01);
         for (const QDomElement& row : Children(First(book.sheet, "sheetData"), "row")) {
             const int r = row.attribute("r").toInt();
-            QCOMPARE(row.attribute("ht"), r >= 2 && r <= 10 ? QString("35.25") : QString());
+            QCOMPARE(row.attribute("ht"), r == 1 ? QString("33.75") : r <= 10 ? QString("35.25") : QString());
         }
 
         QCOMPARE(First(book.sheet, "mergeCell").attribute("ref"), QString("B1:J1"));
@@ -166,6 +167,34 @@ private slots:
         QCOMPARE(First(book.sheet, "pageSetup").attribute("orientation"), QString("portrait"));
         QCOMPARE(First(book.sheet, "pageSetup").attribute("scale"), QString("120"));
         QCOMPARE(First(book.sheet, "oddFooter").text(), "&R" + clsPrintSheet::Footer);
+    }
+
+    // Column widths count in digits of the workbook's default font: that font must be one
+    // that every program finds (Arial, or its metric twin), with the digit width of 7
+    // pixels that the stored widths assume, and the page must not rely on a program's
+    // own paper, row height or footer room.
+    void theWorkbookKeepsItsPageInOtherPrograms()
+    {
+        const QString path = folder.filePath("other.xlsx");
+        WriteWorkbook(clsPrintSheet(Cells(Board)), path);
+        const Workbook book(path);
+
+        const QDomElement normal = First(book.styles, "font");
+        QCOMPARE(normal.firstChildElement("name").attribute("val"), clsPrintSheet::Font);
+        QVERIFY(normal.firstChildElement("scheme").isNull()); // a theme's font would win
+        const double size = normal.firstChildElement("sz").attribute("val").toDouble();
+        QFont font(normal.firstChildElement("name").attribute("val"));
+        font.setPixelSize(qRound(size * 96 / 72));
+        QCOMPARE(qRound(QFontMetricsF(font).horizontalAdvance('0')), 7);
+
+        QCOMPARE(First(book.sheet, "pageSetup").attribute("paperSize"), QString("9")); // A4
+        const QDomElement title = Children(First(book.sheet, "sheetData"), "row").value(0);
+        QCOMPARE(title.attribute("r"), QString("1"));
+        QCOMPARE(title.attribute("customHeight"), QString("1"));
+        QVERIFY(title.attribute("ht").toDouble() >= clsPrintSheet::TitlePoints * 1.25);
+        const QDomElement margins = First(book.sheet, "pageMargins");
+        const double footerRoom = (margins.attribute("bottom").toDouble() - margins.attribute("footer").toDouble()) * 72;
+        QVERIFY2(footerRoom >= 1.2 * clsPrintSheet::DefaultFontPoints, qPrintable(QString::number(footerRoom)));
     }
 
     void anUnwritableWorkbookIsAnError()

@@ -1,7 +1,7 @@
 #pragma once
-// The dialog service as tests answer it: message boxes and input boxes answer from
-// scripts (OK and the empty text when a script runs out), and everything shown,
-// asked and every beep is recorded.
+// The dialog service as tests answer it: message boxes, input boxes and file dialogs
+// answer from scripts (OK and the empty text when a script runs out), and everything
+// shown, asked and every beep is recorded.
 #include "CoreDoubles.h"
 #include "DialogService.h"
 
@@ -20,6 +20,11 @@ public:
         inputs.append({ prompt, title, defaultText });
         return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
     }
+    QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override
+    {
+        saves.append({ title, suggestedPath, filter });
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
     void Beep() override { ++beeps; }
 
     // The prompts shown, in order.
@@ -37,6 +42,11 @@ public:
     ScriptedMessages messages;
     QStringList inputAnswers;
     QList<Input> inputs;
+    struct Save {
+        QString title, suggestedPath, filter;
+    };
+    QStringList saveAnswers;
+    QList<Save> saves;
     int beeps = 0;
     std::function<void()> onMessage; // runs as a message box opens
 };

@@ -18,11 +18,12 @@ public:
         store = std::make_unique<clsSettingsStore>(storePath);
     }
 
-    // Starts (or restarts) the window on the store as it is.
-    frmResolver& Start()
+    // Starts (or restarts) the window on the store as it is, with the shipped inventory
+    // or another one (a copy that a test may change).
+    frmResolver& Start(const QString& inventoryPath = QStringLiteral(ZENTROW_INVENTORY))
     {
         window.reset();
-        window = std::make_unique<frmResolver>(*store, dialogs, QStringLiteral(ZENTROW_INVENTORY));
+        window = std::make_unique<frmResolver>(*store, dialogs, inventoryPath);
         window->show();
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitForWindowActive(window.get()))

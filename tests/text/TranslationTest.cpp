@@ -159,6 +159,23 @@ private slots:
         QFile::remove(path);
         QVERIFY(!module.LoadTranslation());
         QVERIFY(module.bolTranslationLoaded);
+        module.strLanguageCode = "EN"; // the inventory loaded before still translates
+        QCOMPARE(module.TranslateText("Suche fixe Zahlen"), QString("Looking for fixed numbers"));
+    }
+
+    void onlyItsOwnUnchangedFileIsReplacedUnasked()
+    {
+        const QString path = Write("own.xml", SmallInventory);
+        clsTranslation component;
+        QVERIFY(!component.WouldReplaceOtherFile(folder.filePath("nothing-there.xml")));
+        QVERIFY(component.WouldReplaceOtherFile(path)); // not opened yet
+        component.OpenInventory(path);
+        QVERIFY(!component.WouldReplaceOtherFile(path));
+        QVERIFY(component.WouldReplaceOtherFile(Write("other.xml", SmallInventory)));
+        Write("own.xml", "changed by someone else");
+        QVERIFY(component.WouldReplaceOtherFile(path));
+        component.SaveInventory(path);
+        QVERIFY(!component.WouldReplaceOtherFile(path));
     }
 
     void aNewInventoryTakesInWindowsAndIsSaved()
@@ -189,7 +206,7 @@ private slots:
     {
         clsTranslation component;
         component.OpenInventory(Write("edit.xml", SmallInventory));
-        frmEditTranslation editor(component.Inventory());
+        frmEditTranslation editor(component.Inventory(), "SG");
         QTableWidget* table = editor.Table();
         for (int row = 0; row < table->rowCount(); ++row)
             if (table->item(row, 1)->text() == "Noch offen")
@@ -197,7 +214,27 @@ private slots:
         QCOMPARE(component.Inventory().Find("frmSmall", "Noch offen")->translation, QString("Still open"));
 
         QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
-        component.Inventory().Translation().EditTranslation(); // modal; returns when closed
+        component.Inventory().Translation().EditTranslation("SG"); // modal; returns when closed
+    }
+
+    void theEditorSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("texts"); // title, then the column headers
+        QTest::newRow("German") << "SG" << QStringList{ "Übersetzung bearbeiten (en)", "Fenster", "Deutsch", "Übersetzung" };
+        QTest::newRow("English") << "EN" << QStringList{ "Edit Translation (en)", "Window", "German", "Translation" };
+    }
+    void theEditorSpeaksTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, texts);
+        clsTranslation component;
+        component.OpenInventory(ZENTROW_INVENTORY);
+        frmEditTranslation editor(component.Inventory(), code);
+        QStringList shown{ editor.windowTitle() };
+        for (int column = 0; column < editor.Table()->columnCount(); ++column)
+            shown << editor.Table()->horizontalHeaderItem(column)->text();
+        QCOMPARE(shown, texts);
     }
 
     void theShippedInventoryIsEnglish()

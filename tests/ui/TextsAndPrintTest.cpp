@@ -1,9 +1,12 @@
+#include "QtDialogService.h"
 #include "WindowTestCase.h"
 #include "WindowTexts.h"
 #include "clsSymbolBar.h"
 #include "frmAbout.h"
+#include "frmEditTranslation.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,12 +15,87 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 namespace {
 const std::string MissingTranslation = "Translation not found. Please install this software correctly.\r\n\r\n"
                                        "For German Language only the EXE-file will be downloaded. \r\n"
                                        "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.";
+
+// Where an object sits below the window: object names with the place among siblings.
+QString PathOf(const QObject* object, const QObject* window)
+{
+    QStringList parts;
+    for (; object && object != window; object = object->parent())
+        parts.prepend(object->objectName() + '#' + QString::number(object->parent()->children().indexOf(object)));
+    return parts.join('/');
+}
+
+// Every text of a window that a player reads or hears, but not what the player typed:
+// captions, tooltips and the names that screen readers speak. Dialogs that the window
+// owns are windows of their own.
+QMap<QString, QString> ShownTexts(QWidget* window)
+{
+    QMap<QString, QString> texts;
+    const auto add = [&](const QObject* object, const char* kind, const QString& text) {
+        for (const QObject* part = object; part != window; part = part->parent())
+            if (qobject_cast<const QDialog*>(part))
+                return;
+        if (text.contains(QRegularExpression("\\p{L}")))
+            texts[PathOf(object, window) + ' ' + kind] = text;
+    };
+    add(window, "title", window->windowTitle());
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        add(widget, "toolTip", widget->toolTip());
+        add(widget, "accessibleName", widget->accessibleName());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(label, "text", label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button, "text", button->text());
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            add(frame, "title", frame->title());
+    }
+    for (QAction* action : window->findChildren<QAction*>())
+        if (!action->property("playerText").toBool())
+            add(action, "text", action->text());
+    return texts;
+}
+
+// The desktop's file opener as a test answers it: it keeps every file it was given with
+// the answer to give, and outlives the window that owns it.
+class ScriptedOpener : public FileOpener {
+public:
+    struct Call {
+        QString path;
+        std::function<void(bool)> done;
+    };
+    using Calls = std::vector<Call>;
+    explicit ScriptedOpener(std::shared_ptr<Calls> calls) : calls(std::move(calls)) {}
+    void Open(const QString& path, std::function<void(bool)> done) override { calls->push_back({ path, std::move(done) }); }
+
+    // Puts a scripted opener into the window; the calls stay with the test.
+    static std::shared_ptr<Calls> Into(frmResolver& window)
+    {
+        auto calls = std::make_shared<Calls>();
+        window.opener = std::make_unique<ScriptedOpener>(calls);
+        return calls;
+    }
+
+private:
+    std::shared_ptr<Calls> calls;
+};
+
+// The editor that is open now; the test fails when there is none.
+frmEditTranslation* OpenEditor()
+{
+    auto* editor = qobject_cast<frmEditTranslation*>(QApplication::activeModalWidget());
+    if (!editor)
+        qFatal("the translation editor is not open");
+    return editor;
+}
 }
 
 class TextsAndPrintTest : public WindowTestCase {
@@ -46,6 +124,31 @@ private slots:
     {
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    }
+
+    // A copy of the shipped inventory that the test may change.
+    QString InventoryCopy()
+    {
+        const QString path = home.filePath("inventory.xml");
+        QFile::remove(path);
+        QFile::copy(ZENTROW_INVENTORY, path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
+    // Opens the translation editor through the about box's icon, lets `inside` work in it
+    // and closes it.
+    void InEditor(const std::function<void(frmEditTranslation&)>& inside)
+    {
+        QTimer::singleShot(0, this, [this, inside] {
+            QTimer::singleShot(0, this, [inside] {
+                frmEditTranslation* editor = OpenEditor();
+                inside(*editor);
+                editor->close();
+            });
+            W().about->picIcon_Click();
+        });
+        W().mnuInfo->trigger();
     }
 
     void theHelpComesInTwoBoxes()
@@ -123,6 +226,7 @@ private slots:
         QCOMPARE(f->store->GetSetting("Settings", "LanguageCode"), QString("EN"));
         QCOMPARE(W().mnuSpiel->title(), QString("Game"));
         QCOMPARE(W().mnuCheckField->text(), QString("Check Current Cell"));
+        QCOMPARE(W().mnuSavePdf->text(), QString("Save as PDF ..."));
         QCOMPARE(W().mnuLanguage->text(), QString("Auf Deutsch, bitte"));
         QCOMPARE(W().Frame2->title(), QString("Choose Pen Color"));
         QCOMPARE(W().lblBlack[3]->text(), QString("Vermutung"));
@@ -195,6 +299,169 @@ private slots:
                     qPrintable(text.text));
     }
 
+    void theListOfOtherProgramsCanBeRead_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("German") << false;
+        QTest::newRow("English") << true;
+    }
+    void theListOfOtherProgramsCanBeRead()
+    {
+        QFETCH(bool, english);
+        if (english)
+            W().mnuLanguage->trigger();
+        WithAbout([](frmAbout& about) {
+            MoveMouse(about.picIcon, QPoint(5, 5));
+            QFrame* frame = about.fmeOtherSoftware;
+            QVERIFY(frame->isVisible());
+            // The frame lies above the labels it covers, and covers all their text.
+            for (QLabel* covered : { about.lblTitle, about.lblVersion, about.lblDescription }) {
+                QWidget* above = about.childAt(covered->geometry().center());
+                QVERIFY2(above == frame || frame->isAncestorOf(above), qPrintable(covered->objectName()));
+                const QRect text = covered->fontMetrics().boundingRect(covered->rect(), Qt::TextWordWrap, covered->text());
+                QVERIFY2(frame->geometry().contains(text.translated(covered->pos())), qPrintable(covered->objectName()));
+            }
+            // Every line of the frame's own labels fits, one below the other.
+            for (QLabel* label : { about.Label1, about.Label2 }) {
+                const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+                QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName() + ": " + label->text()));
+                QVERIFY(frame->rect().contains(label->geometry()));
+            }
+            QVERIFY(about.Label1->geometry().bottom() < about.Label2->geometry().top());
+            about.accept();
+        });
+    }
+
+    void anEditedTranslationShowsAtTheNextSwitch()
+    {
+        f->Start(InventoryCopy());
+        W().mnuLanguage->trigger();
+        QCOMPARE(W().mnuSpiel->title(), QString("Game"));
+        InEditor([](frmEditTranslation& editor) {
+            QTableWidget* table = editor.Table();
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 0)->text() == "frmResolver" && table->item(row, 1)->text() == "Spiel")
+                    table->item(row, 2)->setText("Match");
+        });
+        W().mnuLanguage->trigger();
+        QCOMPARE(W().mnuSpiel->title(), QString("Spiel"));
+        W().mnuLanguage->trigger();
+        QCOMPARE(W().mnuSpiel->title(), QString("Match"));
+    }
+
+    void aFailedReloadNeverCostsTheInventory_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("keep the file") << MsgBox::No;
+        QTest::newRow("write over it") << MsgBox::Yes;
+    }
+    void aFailedReloadNeverCostsTheInventory()
+    {
+        QFETCH(int, answer);
+        const QString path = InventoryCopy();
+        f->Start(path);
+        W().mnuLanguage->trigger();
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("<TS><context>");
+        broken.close();
+
+        W().mnuLanguage->trigger();
+        QCOMPARE(f->dialogs.messages.shown.back().prompt, MissingTranslation);
+        const clsInventory::Message* kept = W().module.objTranslation->Inventory().Lookup("frmResolver", "Spiel");
+        QVERIFY(kept);
+        QCOMPARE(kept->translation, QString("Game"));
+
+        const size_t asked = f->dialogs.messages.shown.size();
+        f->dialogs.messages.answers = { answer };
+        InEditor([](frmEditTranslation&) {});
+        QCOMPARE(f->dialogs.messages.shown.size(), asked + 1);
+        const ScriptedMessages::Shown& question = f->dialogs.messages.shown.back();
+        QVERIFY2(QString::fromStdString(question.prompt).contains(QDir::toNativeSeparators(path)), question.prompt.c_str());
+        QCOMPARE(question.buttons, int(MsgBox::YesNoQuestion));
+        QCOMPARE(question.title, std::string("Zentrow Sudoku"));
+        if (answer == MsgBox::No) {
+            QVERIFY(broken.open(QIODevice::ReadOnly));
+            QCOMPARE(broken.readAll(), QByteArray("<TS><context>"));
+        } else {
+            clsTranslation saved;
+            saved.OpenInventory(path);
+            QCOMPARE(saved.Inventory().Lookup("frmResolver", "Spiel")->translation, QString("Game"));
+        }
+    }
+
+    void everyTextFollowsTheLanguage()
+    {
+        QMap<QString, QString> aboutGerman;
+        WithAbout([&](frmAbout& about) {
+            aboutGerman = ShownTexts(&about);
+            about.accept();
+        });
+        const QMap<QString, QString> german = ShownTexts(&W());
+        W().mnuLanguage->trigger();
+        const clsInventory& inventory = W().module.objTranslation->Inventory();
+        // Only a text that the inventory keeps as it is may look the same in English.
+        const auto compare = [&](const QMap<QString, QString>& before, const QMap<QString, QString>& after, const QString& context) {
+            for (auto text = before.begin(); text != before.end(); ++text) {
+                const clsInventory::Message* same = inventory.Lookup(context, text.value());
+                const bool kept = same && same->translation == same->source;
+                QVERIFY2(kept || after.value(text.key()) != text.value(), qPrintable(text.key() + ": " + text.value()));
+            }
+        };
+        compare(german, ShownTexts(&W()), "frmResolver");
+        WithAbout([&](frmAbout& about) {
+            compare(aboutGerman, ShownTexts(&about), "frmAbout");
+            about.accept();
+        });
+        W().mnuLanguage->trigger();
+        const QMap<QString, QString> back = ShownTexts(&W());
+        for (auto text = german.begin(); text != german.end(); ++text)
+            QCOMPARE(back.value(text.key()), text.value());
+        QCOMPARE(back.size(), german.size());
+    }
+
+    void qtsOwnButtonsSpeakTheWindowsLanguage()
+    {
+        // The buttons of a question as the real dialog service builds it, and of the editor.
+        QtDialogService service;
+        const auto buttons = [&] {
+            const auto box = service.BuildMessageBox("Frage?", MsgBox::YesNoQuestion, "Zentrow Sudoku");
+            clsInventory inventory;
+            frmEditTranslation editor(inventory, W().module.strLanguageCode);
+            QAbstractButton* close = editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+            return QStringList{ box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(), close->text() }
+                .replaceInStrings("&", "");
+        };
+        const QStringList german{ "Ja", "Nein", "Schließen" };
+        QCOMPARE(buttons(), german);
+        W().mnuLanguage->trigger();
+        QCOMPARE(buttons(), QStringList({ "Yes", "No", "Close" }));
+        W().mnuLanguage->trigger();
+        QCOMPARE(buttons(), german);
+    }
+
+    void anOpenPlaceholderFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("noteBox");
+        QTest::newRow("note box") << true;
+        QTest::newRow("pen caption box") << false;
+    }
+    void anOpenPlaceholderFollowsTheLanguage()
+    {
+        QFETCH(bool, noteBox);
+        W().mnuLanguage->trigger();
+        if (noteBox)
+            QTest::mouseDClick(f->Cell(12), Qt::LeftButton);
+        else
+            QTest::mouseClick(W().lblBlack[2], Qt::LeftButton);
+        QLineEdit* box = noteBox ? W().txtVorschlag : W().txtVerwendung;
+        QCOMPARE(box->text(), noteBox ? QString("Write your cell notes here") : QString("Purpose"));
+        W().mnuLanguage->trigger();
+        QCOMPARE(box->text(), noteBox ? QString("Feldnotizen schreiben Sie hier") : QString("Verwendung"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->text(), QString());
+    }
+
     void printingWithoutAPrinterSaysSoAndKeepsTheBoard()
     {
         f->SetBoard("12.......");
@@ -212,8 +479,16 @@ private slots:
         QCOMPARE(f->Cell(11)->text(), QString("1"));
     }
 
+    void printingForEditingLeavesAWorkbookInTheDocuments_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a program took it") << true;
+        QTest::newRow("no program took it") << false;
+    }
     void printingForEditingLeavesAWorkbookInTheDocuments()
     {
+        QFETCH(bool, opened);
+        const auto opener = ScriptedOpener::Into(W());
         f->SetBoard("53..7....");
         f->dialogs.messages.answers = { MsgBox::Yes };
         W().mnuPrint->trigger();
@@ -221,9 +496,89 @@ private slots:
         QVERIFY(documents.startsWith(home.path()));
         const QStringList files = QDir(documents).entryList({ "Zentrow Sudoku *.xlsx" });
         QCOMPARE(files.size(), 1);
-        // No spreadsheet program here: the player is told where the file is.
-        QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.shown.size(), size_t(2), 15000);
-        QVERIFY(f->dialogs.Prompts()[1].contains(files[0]));
+        QCOMPARE(opener->size(), size_t(1));
+        QCOMPARE(opener->at(0).path, QDir(documents).filePath(files[0]));
+        opener->at(0).done(opened);
+        // Told where the file is when no program took it.
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(opened ? 1 : 2));
+        if (!opened)
+            QVERIFY(f->dialogs.Prompts()[1].contains(QDir::toNativeSeparators(QDir(documents).filePath(files[0]))));
+        QFile::remove(QDir(documents).filePath(files[0]));
+    }
+
+    void anOpenerThatAnswersAfterClosingTellsNothing()
+    {
+        const auto opener = ScriptedOpener::Into(W());
+        f->dialogs.messages.answers = { MsgBox::Yes };
+        W().mnuPrint->trigger();
+        QCOMPARE(opener->size(), size_t(1));
+        W().close();
+        opener->at(0).done(false); // the window is closed: nobody to tell
+        f->window.reset();
+        opener->at(0).done(false); // and gone
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QFile::remove(opener->at(0).path);
+    }
+
+    void savingAsPdfWritesTheSheet_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("with suffix") << "board.pdf" << "board.pdf";
+        QTest::newRow("without suffix") << "board" << "board.pdf";
+    }
+    void savingAsPdfWritesTheSheet()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        f->SetBoard("53..7....");
+        W().board->mnuPossibilities_Click();
+        f->Cell(55)->setFocus();
+        const QTemporaryDir out;
+        f->dialogs.saveAnswers << out.filePath(answer);
+        W().mnuSavePdf->trigger();
+
+        QCOMPARE(f->dialogs.saves.size(), 1);
+        QCOMPARE(f->dialogs.saves[0].title, QString("Als PDF speichern"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QRegularExpression suggested('^' + QRegularExpression::escape(documents)
+            + "/Zentrow Sudoku \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pdf$");
+        QVERIFY2(suggested.match(f->dialogs.saves[0].suggestedPath).hasMatch(), qPrintable(f->dialogs.saves[0].suggestedPath));
+        QVERIFY(f->dialogs.saves[0].filter.contains("*.pdf"));
+
+        const QString pdf = out.filePath(written);
+        QCOMPARE(f->dialogs.Prompts(), QStringList{ "Das Blatt wurde als PDF gespeichert:\r\n" + QDir::toNativeSeparators(pdf) });
+        QCOMPARE(f->dialogs.messages.shown[0].buttons, int(MsgBox::OkInformation));
+        QProcess info;
+        info.start("pdfinfo", { pdf });
+        QVERIFY(info.waitForFinished(20000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+        QProcess text;
+        text.start("pdftotext", { pdf, "-" });
+        QVERIFY(text.waitForFinished(20000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains("Zentrow Sudoku Resolver"), qPrintable(words));
+        QCOMPARE(QString(words).remove(QRegularExpression("[^0-9]")), QString("537")); // digits only, no candidates
+        QCOMPARE(f->Cell(13)->text(), QString("124689")); // candidates shown again
+    }
+
+    void savingAsPdfCanBeRefused_data()
+    {
+        QTest::addColumn<bool>("calculating");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("while a calculation runs") << true;
+    }
+    void savingAsPdfCanBeRefused()
+    {
+        QFETCH(bool, calculating);
+        W().state.IsCalculationInProgress = calculating;
+        W().mnuSavePdf->trigger();
+        W().state.IsCalculationInProgress = false;
+        QCOMPARE(f->dialogs.beeps, calculating ? 1 : 0);
+        QCOMPARE(f->dialogs.saves.size(), calculating ? 0 : 1);
+        QVERIFY(f->dialogs.messages.shown.empty());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir(documents).entryList({ "*.pdf" }).isEmpty());
     }
 };
 
