@@ -40,16 +40,12 @@ clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& conne
         MoveAsideAndStartAfresh(connectOptions);
         return;
     case Opened::Busy:
-        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen sind von einem anderen Programm gesperrt (%1).\r\n"
-                                    "Die Datei ist:\r\n%2\r\n"
-                                    "Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert.")
-                         .arg(strFailure, QDir::toNativeSeparators(strFilePath)));
+        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen sind von einem anderen Programm gesperrt"),
+            strFailure, QStringLiteral("Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
         return;
     case Opened::Failed:
-        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht geöffnet werden (%1).\r\n"
-                                    "Die Datei ist:\r\n%2\r\n"
-                                    "Was Sie in dieser Sitzung ändern, wird nicht gespeichert.")
-                         .arg(strFailure, QDir::toNativeSeparators(strFilePath)));
+        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht geöffnet werden"), strFailure,
+            QStringLiteral("Was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
         return;
     }
 }
@@ -120,16 +116,15 @@ void clsSettingsStore::MoveAsideAndStartAfresh(const QString& connectOptions)
         return;
     }
     // The file can neither be read nor replaced: keep it as it is.
-    WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
-                                "Die Datei ist:\r\n%2\r\n"
-                                "Was Sie in dieser Sitzung ändern, wird nicht gespeichert.")
-                     .arg(reason, QDir::toNativeSeparators(strFilePath)));
+    WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden"), reason,
+        QStringLiteral("Was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
 }
 
-void clsSettingsStore::WorkInMemory(const QString& problem)
+void clsSettingsStore::WorkInMemory(const QString& what, const QString& reason, const QString& consequence)
 {
+    strProblem = QStringLiteral("%1 (%2).\r\nDie Datei ist:\r\n%3\r\n%4")
+                     .arg(what, reason, QDir::toNativeSeparators(strFilePath), consequence);
     Open(QStringLiteral(":memory:"), QString());
-    strProblem = problem;
 }
 
 bool clsSettingsStore::Execute(const QString& sql, const QStringList& values) const

@@ -59,7 +59,9 @@ private:
     bool Execute(const QString& sql, const QStringList& values = {}) const;
     bool Write(const QString& sql, const QStringList& values);
     void MoveAsideAndStartAfresh(const QString& connectOptions);
-    void WorkInMemory(const QString& problem);
+    // Tells the player what happened (what, SQLite's reason, the file, what follows) and
+    // goes on with a store in memory.
+    void WorkInMemory(const QString& what, const QString& reason, const QString& consequence);
 
     QString strFilePath;
     QString strConnection;
