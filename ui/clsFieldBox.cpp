@@ -1,5 +1,32 @@
 #include "clsFieldBox.h"
 
+#include "Contrast.h"
+#include "clsZoom.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+// Draws the text centred on `place` in the pen's colour, outlined with the ink that stands
+// out on `back` when the two colours are too close to read.
+void DrawLegible(QPainter& painter, const QRectF& place, const QString& text, const QColor& fore, const QColor& back)
+{
+    const QRectF ink = QFontMetricsF(painter.font()).tightBoundingRect(text);
+    const QPointF origin = place.center() - ink.center();
+    if (Contrast::Ratio(fore, back) >= Contrast::Legible) {
+        painter.setPen(fore);
+        painter.drawText(origin, text);
+        return;
+    }
+    QPainterPath glyphs;
+    glyphs.addText(origin, painter.font(), text);
+    const qreal outline = qMax(1.0, place.height() / 12.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(glyphs, QPen(Contrast::InkOn(back), 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(glyphs, fore);
+}
+}
+
 clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intIndex(index)
 {
     setObjectName(QStringLiteral("txtField%1").arg(index));
@@ -9,6 +36,12 @@ clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intInd
     setContentsMargins(0, 0, 0, 0);
     setAccessibleName(QStringLiteral("Zeile %1, Spalte %2").arg(index / 10).arg(index % 10));
     UseDigitFont();
+}
+
+void clsFieldBox::SetNote(const QString& note)
+{
+    strNote = note;
+    setToolTip(note.isEmpty() ? QString() : Qt::convertFromPlainText(note));
 }
 
 QColor clsFieldBox::BackColor() const
@@ -45,7 +78,7 @@ void clsFieldBox::UseDigitFont()
     QFont digits(QStringLiteral("MS Sans Serif"));
     digits.setPointSizeF(12);
     digits.setBold(true);
-    setFont(digits);
+    clsZoom::SetFont(this, digits);
 }
 
 void clsFieldBox::UseCandidateFont()
@@ -53,5 +86,43 @@ void clsFieldBox::UseCandidateFont()
     QFont candidates(QStringLiteral("Arial"));
     candidates.setPointSizeF(7);
     candidates.setBold(false);
-    setFont(candidates);
+    clsZoom::SetFont(this, candidates);
+}
+
+void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BackColor());
+    if (ShowsCandidates()) {
+        DrawCandidates(painter);
+    } else {
+        painter.setFont(font());
+        DrawLegible(painter, rect(), text(), ForeColor(), BackColor());
+    }
+    if (hasFocus()) {
+        const qreal width = qMax(2, qRound(height() / 10.0));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Contrast::InkOn(BackColor()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+}
+
+void clsFieldBox::DrawCandidates(QPainter& painter) const
+{
+    // The cell's candidate font, made smaller where a digit would not fit its ninth.
+    const QSizeF ninth(width() / 3.0, height() / 3.0);
+    QFont small = font();
+    const qreal digitHeight = QFontMetricsF(small).tightBoundingRect(QStringLiteral("8")).height();
+    const qreal fits = 0.75 * ninth.height();
+    if (digitHeight > fits)
+        small.setPointSizeF(small.pointSizeF() * fits / digitHeight);
+    painter.setFont(small);
+    for (const QChar candidate : text()) {
+        const int digit = candidate.digitValue();
+        if (digit < 1 || digit > 9)
+            continue;
+        const QPointF corner(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height());
+        DrawLegible(painter, QRectF(corner, ninth), candidate, ForeColor(), BackColor());
+    }
 }

@@ -51,6 +51,9 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     setWindowTitle(QStringLiteral("Zentrow Sudoku Resolver"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zentrow.svg")));
     setFixedSize(Twips(7425), Twips(5010));
+    QFont zoomed = font();
+    zoomed.setPointSizeF(Points(zoomed.pointSizeF()));
+    setFont(zoomed);
     setModal(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -66,7 +69,7 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     Label1 = Label(fmeOtherSoftware, "Label1", TwipsRect(180, 225, 3960, 420),
         QStringLiteral("Weitere clevere Programme (Freeware oder Shareware) von Zentrow:"));
     QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
+    bold.setPointSizeF(Points(8.25));
     bold.setBold(true);
     Label1->setFont(bold);
     Label2 = Label(fmeOtherSoftware, "Label2", TwipsRect(210, 780, 4200, 1335), QString::fromUtf8(OtherPrograms));
@@ -85,7 +88,7 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
         QStringLiteral("Version %1.%2").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR));
     lblTitle = Label(this, "lblTitle", TwipsRect(1830, 1260, 4545, 480), QStringLiteral("Zentrow Sudoku Resolver"));
     QFont title(QStringLiteral("Arial"));
-    title.setPointSizeF(18);
+    title.setPointSizeF(Points(18));
     title.setBold(true);
     lblTitle->setFont(title);
     picIcon = Label(this, "picIcon", TwipsRect(1020, 1260, 540, 555));

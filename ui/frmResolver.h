@@ -79,6 +79,10 @@ public:
     QMap<int, QAction*> mnuDeleteGame;
     QAction* bolSaveGame;
     QAction* mnuPrint;
+    QMenu* mnuZoom;
+    QAction* mnuZoomIn;
+    QAction* mnuZoomOut;
+    QList<QAction*> mnuZoomSteps; // 100 to 200 percent, the current one checked
     QAction* mnuClose;
     QMenu* mnuHelp;
     QAction* mnuHint;
@@ -112,6 +116,11 @@ public:
     void cmdSaveVerwendung_Click();
     // Puts the stored pen captions on the pens.
     void LoadPenCaptions();
+
+    // --- Zoom ---
+    // Shows the window at one of the zoom steps and keeps it for the next start.
+    void SetZoom(int percent);
+    int Zoom() const { return intZoom; }
 
     // --- Printing ---
     void mnuPrint_Click();
@@ -157,9 +166,11 @@ private:
     void PrintAtOnce(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
+    void ApplyZoom();
 
     clsSettingsStore& store;
     DialogService& dialogs;
+    int intZoom = 100; // percent
     int32_t lngProgressLeft = 90;
     QString strStatusLine;
     QElapsedTimer eventsTimer;

@@ -62,9 +62,7 @@ void frmResolver::LoadGame(const QString& strLocation)
     const QString name = strLocation.isEmpty() ? clsGameStore::CurrentGame : strLocation;
     if (!clsGameStore::IsCurrentGame(name))
         shadow.DeleteShadow();
-    const clsGameStore::Cells cells = games.LoadCells(name);
-    for (int position = 0; position < 81; ++position)
-        board->WriteQuietly(board->Cells()[position]->Index(), cells[position]);
+    board->WriteGame(games.LoadCells(name));
 }
 
 void frmResolver::DeleteGame()
@@ -128,7 +126,10 @@ void frmResolver::AddGameEntries(int slot, const QString& name)
         entry->setProperty("playerText", true); // the window translation leaves it alone
         entry->setData(name);
     }
-    connect(load, &QAction::triggered, this, [this, load] { LoadGame(load->data().toString()); });
+    connect(load, &QAction::triggered, this, [this, load] {
+        LoadGame(load->data().toString());
+        board->ShowNewBoard();
+    });
     connect(remove, &QAction::triggered, this, [this, slot] { DeleteSavedGame(slot); });
     mnuLoadGame[slot] = load;
     mnuDeleteGame[slot] = remove;
@@ -159,4 +160,5 @@ void frmResolver::mnuPaper_Click()
     DeleteNotes();
     DeleteGame();
     shadow.DeleteShadow();
+    board->ShowNewBoard();
 }

@@ -48,7 +48,7 @@ bool frmResolver::eventFilter(QObject* watched, QEvent* event)
 
 void frmResolver::txtField_DblClick(int index)
 {
-    const QString note = board->txtField(index)->toolTip();
+    const QString note = board->txtField(index)->Note();
     txtVorschlag->setText(note.isEmpty() ? module.TranslateText(NotePlaceholder) : note);
     txtVorschlag->show();
     cmdSaveNotes->show();
@@ -64,7 +64,7 @@ void frmResolver::cmdSaveNotes_Click()
     if (!cell)
         return;
     cell->setFocus(); // the cell becomes the current cell; its focus handling closes the box
-    cell->setToolTip(txtVorschlag->text());
+    cell->SetNote(txtVorschlag->text());
     cmdSaveNotes->setProperty("Tag", QString());
     txtVorschlag->hide();
     cmdSaveNotes->hide();
@@ -72,9 +72,10 @@ void frmResolver::cmdSaveNotes_Click()
 
 void frmResolver::DeleteNotes()
 {
+    board->DelPos(); // a cell that leaves candidate mode gets its digit font back
     for (clsFieldBox* cell : board->Cells()) {
         cell->SetTag(QString());
-        cell->setToolTip(QString());
+        cell->SetNote(QString());
     }
 }
 
