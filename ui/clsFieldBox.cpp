@@ -7,14 +7,18 @@
 #include <QPainterPath>
 
 namespace {
-// Draws the text centred on `place` in the pen's colour, outlined with the ink that stands
-// out on `back` when the two colours are too close to read.
-void DrawLegible(QPainter& painter, const QRectF& place, const QString& text, const QColor& fore, const QColor& back)
+// Draws the text centred on `place` in its colour. Where that colour is too close to the
+// background to read, a digit gets an outline of the ink that stands out on the background,
+// and small type, too small for an outline, is drawn in that ink.
+enum class Type { Digit, Small };
+
+void DrawLegible(QPainter& painter, const QRectF& place, const QString& text, const QColor& fore, const QColor& back, Type type)
 {
     const QRectF ink = QFontMetricsF(painter.font()).tightBoundingRect(text);
     const QPointF origin = place.center() - ink.center();
-    if (Contrast::Ratio(fore, back) >= Contrast::Legible) {
-        painter.setPen(fore);
+    const bool legible = Contrast::Ratio(fore, back) >= Contrast::Legible;
+    if (legible || type == Type::Small) {
+        painter.setPen(legible ? fore : Contrast::InkOn(back));
         painter.drawText(origin, text);
         return;
     }
@@ -93,18 +97,16 @@ void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), BackColor());
+    if (hasFocus()) { // under the text, which stays whole where the two meet
+        const qreal width = qMax(2, qRound(height() / 10.0));
+        painter.setPen(QPen(Contrast::InkOn(BackColor()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
     if (ShowsCandidates()) {
         DrawCandidates(painter);
     } else {
         painter.setFont(font());
-        DrawLegible(painter, rect(), text(), ForeColor(), BackColor());
-    }
-    if (hasFocus()) {
-        const qreal width = qMax(2, qRound(height() / 10.0));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Contrast::InkOn(BackColor()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+        DrawLegible(painter, rect(), text(), ForeColor(), BackColor(), Type::Digit);
     }
 }
 
@@ -123,6 +125,6 @@ void clsFieldBox::DrawCandidates(QPainter& painter) const
         if (digit < 1 || digit > 9)
             continue;
         const QPointF corner(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height());
-        DrawLegible(painter, QRectF(corner, ninth), candidate, ForeColor(), BackColor());
+        DrawLegible(painter, QRectF(corner, ninth), candidate, ForeColor(), BackColor(), Type::Small);
     }
 }

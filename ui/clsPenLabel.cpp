@@ -25,11 +25,14 @@ void clsPenLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (frameShape() != QFrame::Box)
         return;
-    // One line of the pen's colour outside the ring, so that it shows on the white panel
-    // as well as on the pen.
+    // The frame's own line at the edge takes the pen's colour again, so that the ring
+    // inside it shows on the white panel as well as on the pen.
     const int width = RingWidth();
+    const QColor pen = palette().color(QPalette::Window);
     QPainter painter(this);
-    painter.setPen(QPen(Contrast::InkOn(palette().color(QPalette::Window)), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(pen, 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(QPen(Contrast::InkOn(pen), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const qreal inset = 1 + width / 2.0;
     painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
