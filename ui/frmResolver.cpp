@@ -208,6 +208,12 @@ void frmResolver::BuildMenus()
     mnuDelete = submenu(mnuSpiel, "mnuDelete", QStringLiteral("Spiel löschen"));
     mnuSpiel->addMenu(mnuDelete);
     mnuDeleteGame[0] = action(mnuDelete, "mnuDeleteGame", QStringLiteral("Löschen"));
+    // Up to 99 games: the game menus scroll where the screen is too low for them, and
+    // show each game's whole name as a tooltip.
+    for (QMenu* games : { mnuLoad, mnuDelete }) {
+        games->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+        games->setToolTipsVisible(true);
+    }
     mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
     mnuZoom = submenu(mnuSpiel, "mnuZoom", QStringLiteral("Größe"));
     mnuSpiel->addMenu(mnuZoom);

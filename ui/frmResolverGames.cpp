@@ -1,6 +1,7 @@
 // Saved games and the game menus.
 #include "DialogService.h"
 #include "clsBoard.h"
+#include "Twips.h"
 #include "frmResolver.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 
 namespace {
 const std::string SaveTitle = "Spiel speichern";
+const int GameCaptionTwips = 4500; // the widest caption of a game entry
 }
 
 void frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
@@ -116,11 +118,13 @@ void frmResolver::LoadMenu()
 
 void frmResolver::AddGameEntries(int slot, const QString& name)
 {
-    QString caption = name;
+    // A long name is shortened in its middle; the entry's tooltip holds it whole.
+    QString caption = mnuLoad->fontMetrics().elidedText(name, Qt::ElideMiddle, Twips(GameCaptionTwips));
     caption.replace(QLatin1Char('&'), QLatin1String("&&")); // a name, not a shortcut
     QAction* load = mnuLoad->addAction(caption);
     QAction* remove = mnuDelete->addAction(caption);
     for (QAction* entry : { load, remove }) {
+        entry->setToolTip(name);
         entry->setObjectName(entry == load ? QStringLiteral("mnuLoadGame") : QStringLiteral("mnuDeleteGame"));
         entry->setProperty("Index", slot);
         entry->setProperty("playerText", true); // the window translation leaves it alone
