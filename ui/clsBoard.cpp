@@ -194,9 +194,10 @@ bool clsBoard::WriteKey(int index, const QKeyEvent& key)
 void clsBoard::PlayerWrite(int index, const QString& text)
 {
     clsFieldBox* cell = txtField(index);
-    if (cell->text() == text)
-        return;
-    cell->setText(text); // runs the change handling
+    if (cell->text() != text)
+        cell->setText(text); // runs the change handling
+    else if (!text.isEmpty())
+        Change(index); // the same digit again, perhaps with another pen
 }
 
 void clsBoard::KeyDown(int index, int16_t keyCode, int16_t /*shift*/)

@@ -40,8 +40,9 @@ bool frmResolver::eventFilter(QObject* watched, QEvent* event)
     for (auto [box, placeholder] : { std::pair{ txtVorschlag, NotePlaceholder }, std::pair{ txtVerwendung, CaptionPlaceholder } })
         if (watched == box && box->text() == module.TranslateText(placeholder))
             box->clear();
+    const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     for (int n = 0; n <= 6; ++n)
-        if (watched == lblBlack[n])
+        if (watched == lblBlack[n] && left)
             lblBlack_Click(n);
     return QMainWindow::eventFilter(watched, event);
 }
