@@ -4,10 +4,12 @@
 #include "BoardColors.h"
 #include "DialogService.h"
 #include "NumericReading.h"
-#include "Twips.h"
 #include "clsWindowState.h"
+#include "clsZoom.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -86,8 +88,8 @@ clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs
         for (int col = 1; col <= 9; ++col) {
             const int index = 10 * row + col;
             auto* cell = new clsFieldBox(index, frame);
-            cell->setGeometry(TwipsRect(120 + 330 * (col - 1) + 75 * ((col - 1) / 3),
-                195 + 330 * (row - 1) + 60 * ((row - 1) / 3), 315, 315));
+            clsZoom::Place(cell, QRect(120 + 330 * (col - 1) + 75 * ((col - 1) / 3),
+                                     195 + 330 * (row - 1) + 60 * ((row - 1) / 3), 315, 315));
             cell->SetBackColor(index == 99 ? BoardColors::Marked : BoardColors::Normal);
             cell->installEventFilter(this);
             connect(cell, &QLineEdit::textChanged, this, [this, index] { Change(index); });
@@ -118,11 +120,12 @@ bool clsBoard::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // Runs before the text box applies the key itself; Tab only moves the focus.
+        // Runs before the text box would apply the key itself; Tab only moves the focus.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-            KeyDown(cell->Index(), KeyCodeOf(key->key()), int16_t(key->modifiers() >> 25)); // Shift 1, Ctrl 2, Alt 4
-        break;
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            break;
+        KeyDown(cell->Index(), KeyCodeOf(key->key()), int16_t(key->modifiers() >> 25)); // Shift 1, Ctrl 2, Alt 4
+        return WriteKey(cell->Index(), *key);
     }
     case QEvent::FocusIn:
         GotFocus(cell->Index());
@@ -144,12 +147,7 @@ void clsBoard::Change(int index)
     if (NumericReading(cell->text().toStdString()) == 0)
         WriteQuietly(index, QString());
 
-    const std::array<bool, 100> passes = CheckAllFields();
-    bool anyFailed = false;
-    for (clsFieldBox* each : ordered) {
-        each->SetBackColor(passes[each->Index()] ? BoardColors::Normal : BoardColors::Conflict);
-        anyFailed |= !passes[each->Index()];
-    }
+    const bool anyFailed = RecolourBoard();
     if (mnuMark->isChecked())
         cell->SetBackColor(BoardColors::Marked);
     if (!cell->ShowsCandidates())
@@ -159,6 +157,47 @@ void clsBoard::Change(int index)
         CheckFinished();
         ShowPossibilities();
     }
+}
+
+bool clsBoard::RecolourBoard()
+{
+    const std::array<bool, 100> passes = CheckAllFields();
+    bool anyFailed = false;
+    for (clsFieldBox* each : ordered) {
+        each->SetBackColor(passes[each->Index()] ? BoardColors::Normal : BoardColors::Conflict);
+        anyFailed |= !passes[each->Index()];
+    }
+    return anyFailed;
+}
+
+bool clsBoard::WriteKey(int index, const QKeyEvent& key)
+{
+    // A cell holds one character: what the player types or pastes replaces its text,
+    // and Delete and Backspace empty it wherever the caret stands.
+    const clsFieldBox* cell = txtField(index);
+    if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
+        if (!cell->ShowsCandidates()) // a candidate list is the program's, not the player's
+            PlayerWrite(index, QString());
+        return true;
+    }
+    if (key.matches(QKeySequence::Paste)) {
+        PlayerWrite(index, QGuiApplication::clipboard()->text().trimmed().left(1));
+        return true;
+    }
+    const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (command || key.text().isEmpty() || !key.text().at(0).isPrint())
+        return false;
+    PlayerWrite(index, key.text().left(1));
+    return true;
+}
+
+void clsBoard::PlayerWrite(int index, const QString& text)
+{
+    clsFieldBox* cell = txtField(index);
+    if (cell->text() != text)
+        cell->setText(text); // runs the change handling
+    else if (!text.isEmpty())
+        Change(index); // the same digit again, perhaps with another pen
 }
 
 void clsBoard::KeyDown(int index, int16_t keyCode, int16_t /*shift*/)

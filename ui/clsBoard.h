@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QWidget;
 class DialogService;
 class clsShadow;
@@ -43,12 +44,22 @@ public:
     bool CheckSquare(int16_t intFieldIndex) const;
     void CheckFinished();
     void mnuMark_Click();
+    // Writes what the player typed or pasted into a cell; the change handling follows.
+    void PlayerWrite(int index, const QString& text);
+    // Gives every cell the background of its rules; true when a cell breaks one.
+    bool RecolourBoard();
 
     // --- Writing into the board ---
     void SwitchMode(int16_t intIndex, bool bolUndo, bool bolDo);
     void ClearForm();
     // Writes the grid's digits into the empty cells and releases the caller's grid.
     void WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont);
+    // Writes a stored game's cell texts, in reading order, as black givens.
+    void WriteGame(const std::array<QString, 81>& texts);
+    // A board the program wrote anew drops the colours of the previous one: every cell
+    // gets the background of its rules, and the candidates are shown when the board
+    // allows it.
+    void ShowNewBoard();
     // Sets a cell's text while the change handling is told to stay out.
     void WriteQuietly(int index, const QString& text);
 
@@ -74,9 +85,14 @@ protected:
 private:
     // For all 81 cells, whether CheckField passes; read from one look at the texts.
     std::array<bool, 100> CheckAllFields() const;
+    // What a key writes into the cell after its key handling; true when it was handled.
+    bool WriteKey(int index, const QKeyEvent& key);
+    // The cells' digits as one text; candidate lists count as empty.
+    QString Digits() const;
 
     clsWindowState& state;
     DialogService& dialogs;
     std::array<clsFieldBox*, 100> cells{};   // by cell index
     std::array<clsFieldBox*, 81> ordered{};  // the same cells in reading order
+    QString strMissingTold; // the digits of the board last told to have a cell without candidates
 };

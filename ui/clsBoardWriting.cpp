@@ -29,6 +29,21 @@ void clsBoard::SwitchMode(int16_t intIndex, bool bolUndo, bool bolDo)
     }
 }
 
+void clsBoard::WriteGame(const std::array<QString, 81>& texts)
+{
+    DelPos();
+    for (int position = 0; position < 81; ++position) {
+        WriteQuietly(ordered[position]->Index(), texts[position]);
+        ordered[position]->SetForeColor(BoardColors::Black);
+    }
+}
+
+void clsBoard::ShowNewBoard()
+{
+    if (!RecolourBoard())
+        ShowPossibilities();
+}
+
 void clsBoard::ClearForm()
 {
     for (clsFieldBox* cell : Cells()) {
@@ -46,8 +61,7 @@ void clsBoard::WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, boo
             if (!cell->text().isEmpty() || value == 0)
                 continue;
             WriteQuietly(cell->Index(), QString::number(value));
-            if (!bolUseBlackFont)
-                cell->SetForeColor(BoardColors::Solution);
+            cell->SetForeColor(bolUseBlackFont ? BoardColors::Black : BoardColors::Solution);
         }
     mySudokuObject.reset();
 }
@@ -70,9 +84,22 @@ void clsBoard::ShowPossibilities()
         }
     for (const clsFieldBox* cell : Cells())
         if (cell->text().isEmpty()) {
-            emit candidatesMissing();
+            // Told once for a board: again only after its digits have changed.
+            const QString digits = Digits();
+            if (digits != strMissingTold) {
+                strMissingTold = digits;
+                emit candidatesMissing();
+            }
             return;
         }
+}
+
+QString clsBoard::Digits() const
+{
+    QString digits;
+    for (const clsFieldBox* cell : Cells())
+        digits += (cell->ShowsCandidates() ? QString() : cell->text()) + QLatin1Char(',');
+    return digits;
 }
 
 void clsBoard::DelPos()

@@ -1,5 +1,36 @@
 #include "clsFieldBox.h"
 
+#include "Contrast.h"
+#include "clsZoom.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+// Draws the text centred on `place` in its colour. Where that colour is too close to the
+// background to read, a digit gets an outline of the ink that stands out on the background,
+// and small type, too small for an outline, is drawn in that ink.
+enum class Type { Digit, Small };
+
+void DrawLegible(QPainter& painter, const QRectF& place, const QString& text, const QColor& fore, const QColor& back, Type type)
+{
+    const QRectF ink = QFontMetricsF(painter.font()).tightBoundingRect(text);
+    const QPointF origin = place.center() - ink.center();
+    const bool legible = Contrast::Ratio(fore, back) >= Contrast::Legible;
+    if (legible || type == Type::Small) {
+        painter.setPen(legible ? fore : Contrast::InkOn(back));
+        painter.drawText(origin, text);
+        return;
+    }
+    QPainterPath glyphs;
+    glyphs.addText(origin, painter.font(), text);
+    const qreal outline = qMax(1.0, place.height() / 12.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(glyphs, QPen(Contrast::InkOn(back), 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(glyphs, fore);
+}
+}
+
 clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intIndex(index)
 {
     setObjectName(QStringLiteral("txtField%1").arg(index));
@@ -8,6 +39,12 @@ clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intInd
     setTextMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
     UseDigitFont();
+}
+
+void clsFieldBox::SetNote(const QString& note)
+{
+    strNote = note;
+    setToolTip(note.isEmpty() ? QString() : Qt::convertFromPlainText(note));
 }
 
 QColor clsFieldBox::BackColor() const
@@ -44,7 +81,7 @@ void clsFieldBox::UseDigitFont()
     QFont digits(QStringLiteral("MS Sans Serif"));
     digits.setPointSizeF(12);
     digits.setBold(true);
-    setFont(digits);
+    clsZoom::SetFont(this, digits);
 }
 
 void clsFieldBox::UseCandidateFont()
@@ -52,5 +89,41 @@ void clsFieldBox::UseCandidateFont()
     QFont candidates(QStringLiteral("Arial"));
     candidates.setPointSizeF(7);
     candidates.setBold(false);
-    setFont(candidates);
+    clsZoom::SetFont(this, candidates);
+}
+
+void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BackColor());
+    if (hasFocus()) { // under the text, which stays whole where the two meet
+        const qreal width = qMax(2, qRound(height() / 10.0));
+        painter.setPen(QPen(Contrast::InkOn(BackColor()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+    if (ShowsCandidates()) {
+        DrawCandidates(painter);
+    } else {
+        painter.setFont(font());
+        DrawLegible(painter, rect(), text(), ForeColor(), BackColor(), Type::Digit);
+    }
+}
+
+void clsFieldBox::DrawCandidates(QPainter& painter) const
+{
+    // The cell's candidate font, made smaller where a digit would not fit its ninth.
+    const QSizeF ninth(width() / 3.0, height() / 3.0);
+    QFont small = font();
+    const qreal digitHeight = QFontMetricsF(small).tightBoundingRect(QStringLiteral("8")).height();
+    const qreal fits = 0.75 * ninth.height();
+    if (digitHeight > fits)
+        small.setPointSizeF(small.pointSizeF() * fits / digitHeight);
+    painter.setFont(small);
+    for (const QChar candidate : text()) {
+        const int digit = candidate.digitValue();
+        if (digit < 1 || digit > 9)
+            continue;
+        const QPointF corner(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height());
+        DrawLegible(painter, QRectF(corner, ninth), candidate, ForeColor(), BackColor(), Type::Small);
+    }
 }

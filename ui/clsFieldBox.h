@@ -1,7 +1,10 @@
 #pragma once
-// One cell of the board: a borderless, centred text box with a free tag ("POS" while
-// it shows its candidates), a background and a text colour, and the two looks of a
-// digit and of a candidate list. Its index is the cell index 10 x row + column.
+// One cell of the board: a borderless text box with a free tag ("POS" while it shows its
+// candidates), a note, a background and a text colour, and the two looks of a digit and
+// of a candidate list. Its index is the cell index 10 x row + column. The cell draws
+// itself: its text centred, a candidate list as each digit d at its own place of a 3 x 3
+// arrangement (1 top left, 9 bottom right), text too close to the background in colour
+// with an outline, and a frame while it holds the keyboard focus.
 #include <QLineEdit>
 
 class clsFieldBox : public QLineEdit {
@@ -15,6 +18,10 @@ public:
     void SetTag(const QString& tag) { strTag = tag; }
     bool ShowsCandidates() const { return strTag == QLatin1String("POS"); }
 
+    // The note, shown as plain text in the cell's tooltip; empty for none.
+    QString Note() const { return strNote; }
+    void SetNote(const QString& note);
+
     QColor BackColor() const;
     void SetBackColor(const QColor& color);
     QColor ForeColor() const;
@@ -23,9 +30,14 @@ public:
     void UseDigitFont();     // MS Sans Serif 12 bold
     void UseCandidateFont(); // Arial 7
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void SetColor(QPalette::ColorRole role, const QColor& color);
+    void DrawCandidates(QPainter& painter) const;
 
     int intIndex;
     QString strTag;
+    QString strNote;
 };

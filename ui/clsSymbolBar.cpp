@@ -1,6 +1,7 @@
 #include "clsSymbolBar.h"
 
 #include "Twips.h"
+#include "clsZoom.h"
 
 #include <QFrame>
 #include <climits>
@@ -8,8 +9,9 @@
 #include <QToolButton>
 
 namespace {
-// Where each button lies, in logical pixels from the left edge, so that its hint text
-// is the one of the pointer ranges below; the separator takes the place before button 5.
+// Where each button lies, in logical pixels at 100 percent from the left edge, so that its
+// hint text is the one of the pointer ranges below; the separator takes the place before
+// button 5.
 struct Place {
     int index;
     int left;
@@ -37,8 +39,8 @@ clsSymbolBar::clsSymbolBar(QWidget* parent) : QWidget(parent)
         button->setObjectName(QStringLiteral("barSymbolButton%1").arg(place.index));
         button->setAutoRaise(true);
         button->setIcon(QIcon(QStringLiteral(":/icons/symbol%1.svg").arg(picture++)));
-        button->setIconSize({ 18, 18 });
-        button->setGeometry(place.left, 1, place.width, 26);
+        clsZoom::SetIconSize(button, 18 * 15);
+        clsZoom::Place(button, QRect(place.left * 15, 15, place.width * 15, 26 * 15));
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, index = place.index] { emit ButtonClick(index); });
         buttons[place.index] = button;
@@ -47,7 +49,7 @@ clsSymbolBar::clsSymbolBar(QWidget* parent) : QWidget(parent)
     separator->setObjectName(QStringLiteral("barSymbolSeparator"));
     separator->setFrameShape(QFrame::VLine);
     separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(73, 4, 4, 20);
+    clsZoom::Place(separator, QRect(73 * 15, 4 * 15, 4 * 15, 20 * 15));
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -69,7 +71,7 @@ bool clsSymbolBar::eventFilter(QObject* watched, QEvent* event)
     // Presses and releases on a button count for the bar, at the pointer's place on it.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int x = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint()).x() * 15;
+        const int x = PixelsToTwips(static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint()).x());
         if (event->type() == QEvent::MouseButtonPress)
             emit MouseDown(x);
         else
@@ -80,10 +82,10 @@ bool clsSymbolBar::eventFilter(QObject* watched, QEvent* event)
 
 void clsSymbolBar::mousePressEvent(QMouseEvent* event)
 {
-    emit MouseDown(event->position().toPoint().x() * 15);
+    emit MouseDown(PixelsToTwips(event->position().toPoint().x()));
 }
 
 void clsSymbolBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit MouseUp(event->position().toPoint().x() * 15);
+    emit MouseUp(PixelsToTwips(event->position().toPoint().x()));
 }

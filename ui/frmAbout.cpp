@@ -52,6 +52,9 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     setWindowTitle(QStringLiteral("Zentrow Sudoku Resolver"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zentrow.svg")));
     setFixedSize(Twips(7425), Twips(5010));
+    QFont zoomed = font();
+    zoomed.setPointSizeF(Points(zoomed.pointSizeF()));
+    setFont(zoomed);
     setModal(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -59,7 +62,7 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     setAutoFillBackground(true);
     setMouseTracking(true);
     QFont design(QStringLiteral("MS Sans Serif"));
-    design.setPointSizeF(8.25);
+    design.setPointSizeF(Points(8.25));
     setFont(design);
 
     // Created from the last of the design's list to the first: earlier ones lie above.
@@ -89,7 +92,7 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
         QStringLiteral("Version %1.%2").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR));
     lblTitle = Label(this, "lblTitle", TwipsRect(1830, 1260, 4545, 480), QStringLiteral("Zentrow Sudoku Resolver"));
     QFont title(QStringLiteral("Arial"));
-    title.setPointSizeF(18);
+    title.setPointSizeF(Points(18));
     title.setBold(true);
     lblTitle->setFont(title);
     picIcon = Label(this, "picIcon", TwipsRect(1020, 1260, 540, 555));

@@ -7,23 +7,29 @@
 #include "clsBoard.h"
 #include "clsPlayerAids.h"
 #include "clsSettingsStore.h"
+#include "clsPenLabel.h"
 #include "clsSymbolBar.h"
+#include "clsZoom.h"
+#include "frmAbout.h"
 
+#include <QActionGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 const QColor White{ 255, 255, 255 };
 
+// Names the widget and places it at a rectangle in twips.
 template <class Widget>
-Widget* Placed(Widget* widget, const char* name, const QRect& place)
+Widget* Placed(Widget* widget, const char* name, const QRect& twips)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(place);
+    clsZoom::Place(widget, twips);
     return widget;
 }
 
@@ -51,9 +57,9 @@ QFont Font(const char* family, qreal points, bool bold = false)
     return font;
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place, const QString& caption = {})
+QGroupBox* Frame(QWidget* parent, const char* name, const QRect& twips, const QString& caption = {})
 {
-    auto* frame = Placed(new QGroupBox(caption, parent), name, place);
+    auto* frame = Placed(new QGroupBox(caption, parent), name, twips);
     Paint(frame, White);
     return frame;
 }
@@ -78,15 +84,15 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     setWindowIcon(QIcon(QStringLiteral(":/icons/zentrow.svg")));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
+    intZoom = clsZoom::StepOf(store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Zoom"), QStringLiteral("100")));
+    ZoomFactor() = intZoom / 100.0;
     BuildControls();
     BuildMenus();
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
     aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
     ConnectCommands();
-    // The controls fill 5415 x 4950 twips under the menu bar; the window keeps that size.
-    centralWidget()->setFixedSize(Twips(5415), Twips(4950));
-    setFixedSize(sizeHint());
     move(Twips(4965), Twips(4170));
+    ApplyZoom();
     Load();
 }
 
@@ -96,76 +102,78 @@ void frmResolver::BuildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFont(Font("MS Sans Serif", 8.25));
+    clsZoom::SetFont(client, Font("MS Sans Serif", 8.25));
     Paint(client, White);
     setCentralWidget(client);
 
     // Created from the last of the design's list to the first, so that of two controls
     // that overlap, the one listed first lies above.
     lblMessage = Placed(new QLabel(QStringLiteral("Sudoku wird generiert! Bei langer Zeit bitte abbrechen und neu versuchen! "), client),
-        "lblMessage", TwipsRect(75, 4665, 5295, 225));
+        "lblMessage", QRect(75, 4665, 5295, 225));
     Paint(lblMessage, QColor(), QColor(0, 0, 255));
     lblMessage->hide();
 
-    lblIcons = Placed(new QLabel(QStringLiteral("#"), client), "lblIcons", TwipsRect(30, 480, 3165, 225));
-    lblIcons->setFont(Font("Arial", 6.75));
+    lblIcons = Placed(new QLabel(QStringLiteral("#"), client), "lblIcons", QRect(30, 480, 3165, 225));
+    clsZoom::SetFont(lblIcons, Font("Arial", 6.75));
     Paint(lblIcons, White, QColor(0, 0, 255));
     lblIcons->hide();
 
-    fmeStatus = Frame(client, "fmeStatus", TwipsRect(105, 4020, 3375, 600));
-    lblContainer = Placed(new QLabel(fmeStatus), "lblContainer", TwipsRect(60, 255, 3240, 195));
+    fmeStatus = Frame(client, "fmeStatus", QRect(105, 4020, 3375, 600));
+    lblContainer = Placed(new QLabel(fmeStatus), "lblContainer", QRect(60, 255, 3240, 195));
     lblContainer->setFrameShape(QFrame::Box);
-    lblProgress = Placed(new QLabel(fmeStatus), "lblProgress", TwipsRect(90, 285, 165, 150));
+    lblProgress = Placed(new QLabel(fmeStatus), "lblProgress", QRect(90, 285, 165, 150));
     Paint(lblProgress, QColor(192, 192, 255));
     lblProgress->hide();
     fmeStatus->hide();
 
-    Frame1 = Frame(client, "Frame1", TwipsRect(120, 645, 3345, 3375));
+    Frame1 = Frame(client, "Frame1", QRect(120, 645, 3345, 3375));
     board = new clsBoard(Frame1, state, dialogs);
-    fmeGenerate = Frame(Frame1, "fmeGenerate", TwipsRect(120, 135, 3120, 3135));
+    fmeGenerate = Frame(Frame1, "fmeGenerate", QRect(120, 135, 3120, 3135));
     fmeGenerate->setFlat(true);
     lblGenerate = Placed(new QLabel(QStringLiteral("Bitte warten, generiert neues Spiel"), fmeGenerate), "lblGenerate",
-        TwipsRect(210, 975, 2685, 1335));
-    lblGenerate->setFont(Font("MS Sans Serif", 13.5, true));
+        QRect(210, 975, 2685, 1335));
+    clsZoom::SetFont(lblGenerate, Font("MS Sans Serif", 13.5, true));
     lblGenerate->setAlignment(Qt::AlignCenter);
     lblGenerate->setWordWrap(true);
     Paint(lblGenerate, White, QColor(128, 0, 0));
     fmeGenerate->hide();
 
-    Frame2 = Frame(client, "Frame2", TwipsRect(3660, 630, 1635, 3360), QStringLiteral("Schriftfarbe wählen"));
+    Frame2 = Frame(client, "Frame2", QRect(3660, 630, 1635, 3360), QStringLiteral("Schriftfarbe wählen"));
     for (int n = 6; n >= 0; --n) {
         const Pen& pen = Pens[n];
-        QLabel* label = Placed(new QLabel(Frame2), "lblBlack", TwipsRect(pen.left, pen.top, pen.width, 300));
+        QLabel* label = Placed(new clsPenLabel(Frame2), "lblBlack", QRect(pen.left, pen.top, pen.width, 300));
         label->setObjectName(QStringLiteral("lblBlack%1").arg(n));
-        label->setFont(Font("MS Sans Serif", 8.25));
+        clsZoom::SetFont(label, Font("MS Sans Serif", 8.25));
         Paint(label, pen.back, pen.fore);
         label->setFrameShape(n == 0 ? QFrame::Box : QFrame::NoFrame);
         lblBlack[n] = label;
     }
-    txtVerwendung = Placed(new QLineEdit(QStringLiteral("Verwendung"), Frame2), "txtVerwendung", TwipsRect(90, 2940, 1170, 270));
-    txtVerwendung->setFont(Font("Arial", 6.75));
+    txtVerwendung = Placed(new QLineEdit(QStringLiteral("Verwendung"), Frame2), "txtVerwendung", QRect(90, 2940, 1170, 270));
+    clsZoom::SetFont(txtVerwendung, Font("Arial", 6.75));
     txtVerwendung->hide();
 
-    cmdPanik = Placed(new QPushButton(QStringLiteral("Beenden (F9)"), client), "cmdPanik", TwipsRect(3675, 4050, 1620, 510));
+    cmdPanik = Placed(new QPushButton(QStringLiteral("Beenden (F9)"), client), "cmdPanik", QRect(3675, 4050, 1620, 510));
     cmdPanik->setProperty("Tag", QString());
     connect(cmdPanik, &QPushButton::clicked, this, &frmResolver::cmdPanik_Click);
 
     txtVorschlag = Placed(new QLineEdit(QStringLiteral("Feldnotizen schreiben Sie hier"), client), "txtVorschlag",
-        TwipsRect(120, 4170, 2925, 300));
+        QRect(120, 4170, 2925, 300));
     txtVorschlag->hide();
 
-    cmdSaveNotes = Placed(new QPushButton(client), "cmdSaveNotes", TwipsRect(3030, 4140, 390, 375));
+    cmdSaveNotes = Placed(new QPushButton(client), "cmdSaveNotes", QRect(3030, 4140, 390, 375));
     cmdSaveNotes->setIcon(QIcon(QStringLiteral(":/icons/savenote.svg")));
+    clsZoom::SetIconSize(cmdSaveNotes, 240);
     cmdSaveNotes->setProperty("Tag", QString());
     Paint(cmdSaveNotes, White);
     cmdSaveNotes->hide();
 
-    cmdSaveVerwendung = Placed(new QPushButton(client), "cmdSaveVerwendung", TwipsRect(4935, 3540, 270, 285));
+    cmdSaveVerwendung = Placed(new QPushButton(client), "cmdSaveVerwendung", QRect(4935, 3540, 270, 285));
     cmdSaveVerwendung->setIcon(QIcon(QStringLiteral(":/icons/savecaption.svg")));
+    clsZoom::SetIconSize(cmdSaveVerwendung, 180);
     cmdSaveVerwendung->hide();
 
     barSymbol = new clsSymbolBar(client);
-    barSymbol->setGeometry(TwipsRect(0, 0, 5415, 420));
+    clsZoom::Place(barSymbol, QRect(0, 0, 5415, 420));
     connect(barSymbol, &clsSymbolBar::ButtonClick, this, &frmResolver::barSymbol_ButtonClick);
     connect(barSymbol, &clsSymbolBar::MouseDown, this, &frmResolver::barSymbol_MouseDown);
     connect(barSymbol, &clsSymbolBar::MouseUp, this, &frmResolver::barSymbol_MouseUp);
@@ -203,8 +211,28 @@ void frmResolver::BuildMenus()
     mnuDelete = submenu(mnuSpiel, "mnuDelete", QStringLiteral("Spiel löschen"));
     mnuSpiel->addMenu(mnuDelete);
     mnuDeleteGame[0] = action(mnuDelete, "mnuDeleteGame", QStringLiteral("Löschen"));
+    // Up to 99 games: the game menus scroll where the screen is too low for them, and
+    // show each game's whole name as a tooltip.
+    for (QMenu* games : { mnuLoad, mnuDelete }) {
+        games->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+        games->setToolTipsVisible(true);
+    }
     mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
     mnuSavePdf = action(mnuSpiel, "mnuSavePdf", QStringLiteral("Als PDF speichern ..."));
+    mnuZoom = submenu(mnuSpiel, "mnuZoom", QStringLiteral("Größe"));
+    mnuSpiel->addMenu(mnuZoom);
+    mnuZoomIn = action(mnuZoom, "mnuZoomIn", QStringLiteral("Größer"));
+    mnuZoomIn->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+    mnuZoomOut = action(mnuZoom, "mnuZoomOut", QStringLiteral("Kleiner"), Qt::CTRL | Qt::Key_Minus);
+    mnuZoom->addSeparator();
+    auto* steps = new QActionGroup(mnuZoom);
+    for (const int percent : clsZoom::Steps) {
+        QAction* step = action(mnuZoom, "mnuZoomStep", QStringLiteral("%1 %").arg(percent));
+        step->setCheckable(true);
+        step->setData(percent);
+        steps->addAction(step);
+        mnuZoomSteps.append(step);
+    }
     mnuClose = action(mnuSpiel, "mnuClose", QStringLiteral("Beenden"), Qt::Key_F9);
 
     mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spielhilfen"));
@@ -222,6 +250,11 @@ void frmResolver::BuildMenus()
     mnuInfo = action(mnuQM, "mnuInfo", QStringLiteral("Info"));
     mnuShowHelp = action(mnuQM, "mnuShowHelp", QStringLiteral("Hilfe"));
     mnuLanguage = action(mnuQM, "mnuLanguage", QStringLiteral("In English please"));
+
+    // The menus take part in the zoom with the fonts that they have now.
+    clsZoom::SetFont(menuBar(), menuBar()->font());
+    for (QMenu* menu : findChildren<QMenu*>())
+        clsZoom::SetFont(menu, menu->font());
 }
 
 void frmResolver::ConnectCommands()
@@ -238,6 +271,10 @@ void frmResolver::ConnectCommands()
     on(mnuInfo, [this] { mnuInfo_Click(); });
     on(mnuShowHelp, [this] { mnuShowHelp_Click(); });
     on(mnuLanguage, [this] { mnuLanguage_Click(); });
+    on(mnuZoomIn, [this] { SetZoom(clsZoom::Neighbour(intZoom, +1)); });
+    on(mnuZoomOut, [this] { SetZoom(clsZoom::Neighbour(intZoom, -1)); });
+    for (QAction* step : mnuZoomSteps)
+        on(step, [this, step] { SetZoom(step->data().toInt()); });
     on(mnuHint, [this] { aids->mnuHint_Click(); });
     on(mnuCalculateFull, [this] { aids->mnuCalculateFull_Click(); });
     on(mnuCheckField, [this] { aids->mnuCheckField_Click(); });
@@ -256,4 +293,30 @@ void frmResolver::ConnectCommands()
     for (clsFieldBox* cell : board->Cells())
         connect(cell, &QLineEdit::textChanged, this, [this] { StoreCurrentGameSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { StoreCurrentGame(); });
+}
+
+void frmResolver::SetZoom(int percent)
+{
+    intZoom = clsZoom::StepOf(QString::number(percent));
+    TellIfNotStored(store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Zoom"), QString::number(intZoom)),
+        "Die gewählte Größe konnte nicht für den nächsten Start gespeichert werden.");
+    if (about && about->isHidden()) { // a loaded about box comes back at the new size
+        about->deleteLater();
+        about = nullptr;
+    }
+    ApplyZoom();
+}
+
+void frmResolver::ApplyZoom()
+{
+    clsZoom::Apply(intZoom, this);
+    for (QAction* step : mnuZoomSteps)
+        step->setChecked(step->data().toInt() == intZoom);
+    // The controls fill 5415 x 4950 twips under the menu bar; the window keeps that size.
+    centralWidget()->setFixedSize(Twips(5415), Twips(4950));
+    setFixedSize(Twips(5415), Twips(4950) + menuBar()->heightForWidth(Twips(5415)));
+    // A larger window stays on the screen.
+    const QRect screenArea = screen()->availableGeometry();
+    move(qMax(screenArea.left(), qMin(x(), screenArea.right() + 1 - width())),
+        qMax(screenArea.top(), qMin(y(), screenArea.bottom() + 1 - height())));
 }

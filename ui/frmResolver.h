@@ -81,6 +81,10 @@ public:
     QAction* bolSaveGame;
     QAction* mnuPrint;
     QAction* mnuSavePdf;
+    QMenu* mnuZoom;
+    QAction* mnuZoomIn;
+    QAction* mnuZoomOut;
+    QList<QAction*> mnuZoomSteps; // 100 to 200 percent, the current one checked
     QAction* mnuClose;
     QMenu* mnuHelp;
     QAction* mnuHint;
@@ -122,6 +126,11 @@ public:
     void cmdSaveVerwendung_Click();
     // Puts the stored pen captions on the pens.
     void LoadPenCaptions();
+
+    // --- Zoom ---
+    // Shows the window at one of the zoom steps and keeps it for the next start.
+    void SetZoom(int percent);
+    int Zoom() const { return intZoom; }
 
     // --- Printing ---
     void mnuPrint_Click();
@@ -182,9 +191,11 @@ private:
     // The board is stored within a second of every change.
     void StoreCurrentGameSoon();
     void storeSoon_Timer();
+    void ApplyZoom();
 
     clsSettingsStore& store;
     DialogService& dialogs;
+    int intZoom = 100; // percent
     int32_t lngProgressLeft = 90;
     QString strStatusLine;
     QElapsedTimer eventsTimer;

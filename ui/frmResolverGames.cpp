@@ -1,6 +1,7 @@
 // Saved games and the game menus.
 #include "DialogService.h"
 #include "clsBoard.h"
+#include "Twips.h"
 #include "clsSettingsStore.h"
 #include "frmResolver.h"
 
@@ -9,6 +10,7 @@
 
 namespace {
 const std::string SaveTitle = "Spiel speichern";
+const int GameCaptionTwips = 4500; // the widest caption of a game entry
 }
 
 bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
@@ -101,12 +103,7 @@ void frmResolver::LoadGame(const QString& strLocation)
     const QString name = strLocation.isEmpty() ? clsGameStore::CurrentGame : strLocation;
     if (!clsGameStore::IsCurrentGame(name))
         shadow.DeleteShadow();
-    // Digits go into normal cells: the candidate display comes back over the loaded board.
-    board->DelPos();
-    const clsGameStore::Cells cells = games.LoadCells(name);
-    for (int position = 0; position < 81; ++position)
-        board->WriteQuietly(board->Cells()[position]->Index(), cells[position]);
-    board->ShowPossibilities();
+    board->WriteGame(games.LoadCells(name)); // the candidate display first goes
 }
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
@@ -116,6 +113,7 @@ void frmResolver::mnuLoadGame_Click(const QString& name)
         return;
     }
     LoadGame(name);
+    board->ShowNewBoard();
 }
 
 void frmResolver::DeleteGame()
@@ -171,11 +169,13 @@ void frmResolver::LoadMenu()
 
 void frmResolver::AddGameEntries(int slot, const QString& name)
 {
-    QString caption = name;
+    // A long name is shortened in its middle; the entry's tooltip holds it whole.
+    QString caption = mnuLoad->fontMetrics().elidedText(name, Qt::ElideMiddle, Twips(GameCaptionTwips));
     caption.replace(QLatin1Char('&'), QLatin1String("&&")); // a name, not a shortcut
     QAction* load = mnuLoad->addAction(caption);
     QAction* remove = mnuDelete->addAction(caption);
     for (QAction* entry : { load, remove }) {
+        entry->setToolTip(name);
         entry->setObjectName(entry == load ? QStringLiteral("mnuLoadGame") : QStringLiteral("mnuDeleteGame"));
         entry->setProperty("Index", slot);
         entry->setProperty("playerText", true); // the window translation leaves it alone
@@ -213,4 +213,5 @@ void frmResolver::mnuPaper_Click()
     DeleteNotes();
     DeleteGame();
     shadow.DeleteShadow();
+    board->ShowNewBoard();
 }

@@ -42,15 +42,16 @@ bool frmResolver::eventFilter(QObject* watched, QEvent* event)
     for (auto [box, placeholder] : { std::pair{ txtVorschlag, NotePlaceholder }, std::pair{ txtVerwendung, CaptionPlaceholder } })
         if (watched == box && box->text() == module.TranslateText(placeholder))
             box->clear();
+    const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     for (int n = 0; n <= 6; ++n)
-        if (watched == lblBlack[n])
+        if (watched == lblBlack[n] && left)
             lblBlack_Click(n);
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmResolver::txtField_DblClick(int index)
 {
-    const QString note = board->txtField(index)->toolTip();
+    const QString note = board->txtField(index)->Note();
     txtVorschlag->setText(note.isEmpty() ? module.TranslateText(NotePlaceholder) : note);
     txtVorschlag->show();
     cmdSaveNotes->show();
@@ -66,7 +67,7 @@ void frmResolver::cmdSaveNotes_Click()
     if (!cell)
         return;
     cell->setFocus(); // the cell becomes the current cell; its focus handling closes the box
-    cell->setToolTip(txtVorschlag->text());
+    cell->SetNote(txtVorschlag->text());
     cmdSaveNotes->setProperty("Tag", QString());
     txtVorschlag->hide();
     cmdSaveNotes->hide();
@@ -74,9 +75,10 @@ void frmResolver::cmdSaveNotes_Click()
 
 void frmResolver::DeleteNotes()
 {
+    board->DelPos(); // a cell that leaves candidate mode gets its digit font back
     for (clsFieldBox* cell : board->Cells()) {
         cell->SetTag(QString());
-        cell->setToolTip(QString());
+        cell->SetNote(QString());
     }
 }
 

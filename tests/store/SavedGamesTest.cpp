@@ -211,7 +211,7 @@ private slots:
     {
         f->SetBoard(Puzzle);
         f->window->mnuCalculateNew->trigger();
-        f->Cell(13)->setToolTip("Notiz");
+        f->Cell(13)->SetNote("Notiz");
         f->window->mnuPaper->trigger();
         QCOMPARE(f->BoardLine(), QString(81, '.'));
         QVERIFY(f->Cell(13)->toolTip().isEmpty());

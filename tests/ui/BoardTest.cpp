@@ -3,6 +3,7 @@
 #include "clsShadow.h"
 
 #include <QAction>
+#include <QClipboard>
 
 namespace {
 // A solved board, and the same with cell 99 empty.
@@ -71,21 +72,41 @@ private slots:
         QCOMPARE(f->Cell(55)->BackColor(), BoardColors::Normal);
     }
 
-    void textsThatReadAsZeroAreRemoved_data()
+    void aCellKeepsOneCharacterAndTextsThatReadAsZeroGo_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caret"); // where the caret goes before `key`; -1 leaves it
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("zero") << "0" << "";
-        QTest::newRow("letter") << "x" << "";
-        QTest::newRow("minus") << "-" << "";
-        QTest::newRow("twelve") << "12" << "12";
-        QTest::newRow("a sign alone reads 0") << "-3" << "3";
+        QTest::newRow("zero") << "0" << -1 << 0 << "" << "";
+        QTest::newRow("letter") << "x" << -1 << 0 << "" << "";
+        QTest::newRow("minus") << "-" << -1 << 0 << "" << "";
+        QTest::newRow("twelve keeps the 2") << "12" << -1 << 0 << "" << "2";
+        QTest::newRow("a sign alone reads 0") << "-3" << -1 << 0 << "" << "3";
+        QTest::newRow("a digit replaces a digit") << "51" << -1 << 0 << "" << "1";
+        QTest::newRow("a letter replaces a digit") << "5x" << -1 << 0 << "" << "";
+        QTest::newRow("backspace before the digit") << "5" << 0 << int(Qt::Key_Backspace) << "" << "";
+        QTest::newRow("delete after the digit") << "5" << 1 << int(Qt::Key_Delete) << "" << "";
+        QTest::newRow("pasting three digits") << "" << -1 << 0 << " 347" << "3";
+        QTest::newRow("pasting over a digit") << "5" << 1 << 0 << "7" << "7";
     }
-    void textsThatReadAsZeroAreRemoved()
+    void aCellKeepsOneCharacterAndTextsThatReadAsZeroGo()
     {
         QFETCH(QString, typed);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QString, pasted);
         QFETCH(QString, kept);
         f->Type(45, typed);
+        if (caret >= 0)
+            f->Cell(45)->setCursorPosition(caret);
+        if (key)
+            QTest::keyClick(f->Cell(45), Qt::Key(key));
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keySequence(f->Cell(45), QKeySequence::Paste);
+        }
         QCOMPARE(f->Cell(45)->text(), kept);
         QCOMPARE(f->Cell(45)->BackColor(), BoardColors::Marked);
         QCOMPARE(f->Cell(44)->BackColor(), BoardColors::Normal); // recoloured all the same
@@ -93,12 +114,10 @@ private slots:
 
     void numbersOutsideOneToNineTakePartInNoRule()
     {
-        f->Type(11, "12");
-        f->Type(12, "12");
-        const QString huge(40000, '9'); // longer than a cell keeps, far beyond 16 bits
-        f->Cell(13)->setFocus();
-        f->Cell(13)->insert(huge);
-        QVERIFY(!f->Cell(13)->text().isEmpty());
+        // Only a stored game can bring them: what the player types is one character.
+        f->window->board->WriteQuietly(11, "12");
+        f->window->board->WriteQuietly(12, "12");
+        f->window->board->WriteQuietly(13, QString(40000, '9')); // far beyond 16 bits
         f->Type(14, "1");
         for (int index : AllCells())
             QVERIFY(f->Cell(index)->BackColor() != BoardColors::Conflict);
@@ -231,11 +250,11 @@ private slots:
         QVERIFY(f->Cell(21)->text().isEmpty());
         QCOMPARE(f->Cell(12)->BackColor(), BoardColors::Normal); // no checks ran
 
-        f->Cell(12)->setToolTip("Notiz");
+        f->Cell(12)->SetNote("Notiz");
         f->Cell(99)->SetBackColor(BoardColors::Conflict);
         f->window->board->ClearForm();
         QVERIFY(f->Cell(12)->text().isEmpty());
-        QCOMPARE(f->Cell(12)->toolTip(), QString("Notiz"));
+        QCOMPARE(f->Cell(12)->Note(), QString("Notiz"));
         QCOMPARE(f->Cell(12)->ForeColor(), BoardColors::Solution);
         QCOMPARE(f->Cell(99)->BackColor(), BoardColors::Normal);
     }

@@ -118,9 +118,9 @@ private slots:
 
     void notesAreGoneAfterAGeneration()
     {
-        f->Cell(45)->setToolTip("Notiz");
+        f->Cell(45)->SetNote("Notiz");
         W().mnuMedium->trigger();
-        QVERIFY(f->Cell(45)->toolTip().isEmpty());
+        QVERIFY(f->Cell(45)->Note().isEmpty());
     }
 
     void aCancelLeavesAnEmptyBoard()

@@ -27,7 +27,7 @@ private slots:
 
         QTest::keyClicks(W().txtVorschlag, " 3 oder 7");
         QTest::keyClick(W().txtVorschlag, Qt::Key_Return);
-        QCOMPARE(f->Cell(34)->toolTip(), QString("Feldnotizen schreiben Sie hier 3 oder 7"));
+        QCOMPARE(f->Cell(34)->Note(), QString("Feldnotizen schreiben Sie hier 3 oder 7"));
         QVERIFY(f->Cell(34)->hasFocus());
         QCOMPARE(W().state.lngCurrentField, 34);
         QVERIFY(W().txtVorschlag->isHidden());
@@ -42,13 +42,13 @@ private slots:
         QVERIFY(W().txtVorschlag->text().isEmpty());
         QTest::keyClicks(W().txtVorschlag, "nur 5");
         QTest::mouseClick(W().cmdSaveNotes, Qt::LeftButton);
-        QCOMPARE(f->Cell(12)->toolTip(), QString("nur 5"));
+        QCOMPARE(f->Cell(12)->Note(), QString("nur 5"));
 
         DoubleClick(12); // the note comes back into the box; an empty one removes it
         QCOMPARE(W().txtVorschlag->text(), QString("nur 5"));
         W().txtVorschlag->clear();
         QTest::keyClick(W().txtVorschlag, Qt::Key_Return);
-        QVERIFY(f->Cell(12)->toolTip().isEmpty());
+        QVERIFY(f->Cell(12)->Note().isEmpty());
     }
 
     void anotherCellDropsTheNote()
@@ -58,7 +58,7 @@ private slots:
         f->Cell(55)->setFocus();
         QVERIFY(W().txtVorschlag->isHidden());
         QCOMPARE(W().cmdSaveNotes->property("Tag").toString(), QString());
-        QVERIFY(f->Cell(12)->toolTip().isEmpty());
+        QVERIFY(f->Cell(12)->Note().isEmpty());
     }
 
     void aCellShowingCandidatesTakesANote()
