@@ -110,13 +110,21 @@ private slots:
     {
         QFETCH(QString, aid);
         QFETCH(QString, prompt);
-        f->SetBoard(Unsolvable);
-        f->Cell(11)->setFocus();
-        W().findChild<QAction*>(aid)->trigger();
-        VerifyFailure(prompt.toStdString());
-        QVERIFY(!W().shadow.bolShadowActivated);
-        QCOMPARE(f->BoardLine(), Unsolvable);
-        VerifyIdle();
+        QString repeatedWhenFull = Solution;
+        std::swap(repeatedWhenFull[0], repeatedWhenFull[1]); // columns 1 and 2 repeat a digit
+        // A repeated digit once made a sparse board run without end, and a full one a solution.
+        const QString repeatedWhenSparse = "5.........5...............8...1.........2.........3.........4.........6...9.....7";
+        for (const auto& [board, current] : { std::pair{ Unsolvable, 11 }, std::pair{ repeatedWhenSparse, 99 },
+                 std::pair{ repeatedWhenFull, 99 } }) {
+            f->dialogs.messages.shown.clear();
+            f->SetBoard(board);
+            f->Cell(current)->setFocus();
+            W().findChild<QAction*>(aid)->trigger();
+            VerifyFailure(prompt.toStdString());
+            QVERIFY(!W().shadow.bolShadowActivated);
+            QCOMPARE(f->BoardLine(), board);
+            VerifyIdle();
+        }
     }
 
     void showWrongNeedsASolution()
