@@ -64,7 +64,7 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     // Created from the last of the design's list to the first: earlier ones lie above.
     fmeOtherSoftware = new QFrame(this);
     fmeOtherSoftware->setObjectName(QStringLiteral("fmeOtherSoftware"));
-    fmeOtherSoftware->setGeometry(TwipsRect(1785, 1230, 4590, 2190));
+    fmeOtherSoftware->setGeometry(TwipsRect(1785, 1230, 5490, 2190));
     fmeOtherSoftware->setAutoFillBackground(true);
     Label1 = Label(fmeOtherSoftware, "Label1", TwipsRect(180, 225, 3960, 420),
         QStringLiteral("Weitere clevere Programme (Freeware oder Shareware) von Zentrow:"));
@@ -72,7 +72,7 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     bold.setPointSizeF(Points(8.25));
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = Label(fmeOtherSoftware, "Label2", TwipsRect(210, 780, 4200, 1335), QString::fromUtf8(OtherPrograms));
+    Label2 = Label(fmeOtherSoftware, "Label2", TwipsRect(210, 780, 5160, 1335), QString::fromUtf8(OtherPrograms));
     fmeOtherSoftware->hide();
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
