@@ -50,7 +50,8 @@ void clsZoom::Place(QWidget* widget, const QRect& twips)
 void clsZoom::SetFont(QWidget* widget, const QFont& font)
 {
     widget->setFont(font);
-    widget->setProperty(PointsKey, font.pointSizeF());
+    if (font.pointSizeF() > 0) // a font given in pixels keeps its size
+        widget->setProperty(PointsKey, font.pointSizeF());
     ApplyTo(widget);
 }
 

@@ -69,14 +69,14 @@ frmAbout::frmAbout(modMain& module, QWidget* mainWindow, DialogService& dialogs)
     // The frame of other programs, last in the list, is raised over the title area below.
     fmeOtherSoftware = new QFrame(this);
     fmeOtherSoftware->setObjectName(QStringLiteral("fmeOtherSoftware"));
-    fmeOtherSoftware->setGeometry(TwipsRect(1785, 1230, 4590, 2190));
+    fmeOtherSoftware->setGeometry(TwipsRect(1785, 1230, 5490, 2190));
     fmeOtherSoftware->setAutoFillBackground(true);
     Label1 = Label(fmeOtherSoftware, "Label1", TwipsRect(180, 225, 3960, 420),
         QStringLiteral("Weitere clevere Programme (Freeware oder Shareware) von Zentrow:"));
     QFont bold = design;
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = Label(fmeOtherSoftware, "Label2", TwipsRect(210, 780, 4200, 1335), QString::fromUtf8(OtherPrograms));
+    Label2 = Label(fmeOtherSoftware, "Label2", TwipsRect(210, 780, 5160, 1335), QString::fromUtf8(OtherPrograms));
     fmeOtherSoftware->hide();
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);

@@ -9,6 +9,7 @@
 #include "clsSettingsStore.h"
 #include "clsPenLabel.h"
 #include "clsSymbolBar.h"
+#include "clsWrappingButton.h"
 #include "clsZoom.h"
 #include "frmAbout.h"
 
@@ -108,8 +109,12 @@ void frmResolver::BuildControls()
 
     // Created from the last of the design's list to the first, so that of two controls
     // that overlap, the one listed first lies above.
+    // The warning takes the hint line's small font and the height of two lines, so that
+    // it shows whole in either language.
     lblMessage = Placed(new QLabel(QStringLiteral("Sudoku wird generiert! Bei langer Zeit bitte abbrechen und neu versuchen! "), client),
-        "lblMessage", QRect(75, 4665, 5295, 225));
+        "lblMessage", QRect(75, 4620, 5295, 330));
+    clsZoom::SetFont(lblMessage, Font("Arial", 6.75));
+    lblMessage->setWordWrap(true);
     Paint(lblMessage, QColor(), QColor(0, 0, 255));
     lblMessage->hide();
 
@@ -138,7 +143,7 @@ void frmResolver::BuildControls()
     Paint(lblGenerate, White, QColor(128, 0, 0));
     fmeGenerate->hide();
 
-    Frame2 = Frame(client, "Frame2", QRect(3660, 630, 1635, 3360), QStringLiteral("Schriftfarbe wählen"));
+    Frame2 = Frame(client, "Frame2", QRect(3660, 630, 1725, 3360), QStringLiteral("Schriftfarbe wählen"));
     for (int n = 6; n >= 0; --n) {
         const Pen& pen = Pens[n];
         QLabel* label = Placed(new clsPenLabel(Frame2), "lblBlack", QRect(pen.left, pen.top, pen.width, 300));
@@ -152,7 +157,7 @@ void frmResolver::BuildControls()
     clsZoom::SetFont(txtVerwendung, Font("Arial", 6.75));
     txtVerwendung->hide();
 
-    cmdPanik = Placed(new QPushButton(QStringLiteral("Beenden (F9)"), client), "cmdPanik", QRect(3675, 4050, 1620, 510));
+    cmdPanik = Placed(new clsWrappingButton(QStringLiteral("Beenden (F9)"), client), "cmdPanik", QRect(3675, 4050, 1620, 510));
     cmdPanik->setProperty("Tag", QString());
     connect(cmdPanik, &QPushButton::clicked, this, &frmResolver::cmdPanik_Click);
 
@@ -177,6 +182,7 @@ void frmResolver::BuildControls()
     connect(barSymbol, &clsSymbolBar::ButtonClick, this, &frmResolver::barSymbol_ButtonClick);
     connect(barSymbol, &clsSymbolBar::MouseDown, this, &frmResolver::barSymbol_MouseDown);
     connect(barSymbol, &clsSymbolBar::MouseUp, this, &frmResolver::barSymbol_MouseUp);
+    lblIcons->raise(); // the hint line lies over the frames below the toolbar while it shows
 }
 
 void frmResolver::BuildMenus()

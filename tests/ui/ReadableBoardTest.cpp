@@ -225,7 +225,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("a tag") << "<b>B</b>";
-        QTest::newRow("less than") << "1<2 und 3>2";
+        QTest::newRow("a less-than sign before a letter") << "1<b und 2>1";
     }
     void notesAndPenCaptionsArePlainText()
     {

@@ -1,0 +1,225 @@
+#include "WindowTestCase.h"
+#include "frmAbout.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace {
+// Why a text does not show whole in its widget; empty when it does.
+QString Cut(const QWidget* widget, const QString& text, const QRect& room, int flags)
+{
+    const QRect needed = widget->fontMetrics().boundingRect(room, flags, text);
+    if (room.contains(needed))
+        return {};
+    return QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+        .arg(widget->objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// The place in its parent where a label's text shows.
+QRect TextPlace(const QLabel* label)
+{
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->indent() > 0)
+        room.setLeft(room.left() + label->indent());
+    return room;
+}
+
+int Flags(const QLabel* label)
+{
+    return int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// A sibling that lies above the label's text and paints its background hides it.
+QString Covered(const QLabel* label)
+{
+    const QRect text = label->fontMetrics().boundingRect(TextPlace(label), Flags(label), label->text()).translated(label->pos());
+    const QObjectList& siblings = label->parentWidget()->children();
+    for (qsizetype n = siblings.indexOf(label) + 1; n < siblings.size(); ++n) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[n]);
+        if (sibling && !sibling->isHidden() && sibling->autoFillBackground() && sibling->geometry().intersects(text))
+            return label->objectName() + " lies under " + sibling->objectName();
+    }
+    return {};
+}
+
+bool HasLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Every caption, label and button text of the window that does not show whole.
+QStringList CutTexts(QWidget* window)
+{
+    QStringList cut;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (HasLetter(label->text()))
+            cut << Cut(label, label->text(), TextPlace(label), Flags(label)) << Covered(label);
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (HasLetter(button->text())) {
+            const QSize needed = button->sizeHint();
+            if (needed.width() > button->width() || needed.height() > button->height())
+                cut << QStringLiteral("%1 \"%2\" needs %3 x %4").arg(button->objectName(), button->text()).arg(needed.width()).arg(needed.height());
+        }
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+        if (HasLetter(frame->title())) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            if (!frame->rect().contains(title) || title.width() < frame->fontMetrics().horizontalAdvance(frame->title()))
+                cut << QStringLiteral("%1 \"%2\" has %3 x %4").arg(frame->objectName(), frame->title()).arg(title.width()).arg(title.height());
+        }
+    cut.removeAll(QString());
+    return cut;
+}
+}
+
+class WindowSizeTest : public WindowTestCase {
+    Q_OBJECT
+
+    QAction* Action(const char* name) { return W().findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Runs `inside` while the about box is open, then closes it.
+    void WithAbout(const std::function<void(frmAbout&)>& inside)
+    {
+        QTimer::singleShot(0, this, [this, inside] {
+            inside(*W().about);
+            W().about->accept();
+        });
+        W().mnuInfo->trigger();
+    }
+
+    // Shows every text that the window shows at run time, each in its place.
+    QStringList CutRunTimeTexts()
+    {
+        QStringList cut;
+        for (int x = 0; x < 3000; x += 120) { // every hint of the toolbar
+            W().barSymbol_MouseDown(x);
+            cut << CutTexts(&W());
+        }
+        W().barSymbol_MouseUp();
+        W().lblMessage->show(); // as while a puzzle is generated
+        W().fmeGenerate->show();
+        W().SetPanik("Cancel", W().TranslateText("Berechnung abbrechen"));
+        W().SetProgressVisible(true);
+        for (const char* status : { "Suche fixe Zahlen", "Teste Vorschläge", "Vorschläge zu rechnen:" }) {
+            W().SetStatusLine(W().TranslateText(status) + (status[0] == 'V' ? " 123456" : ""));
+            QTest::qWait(20);
+            W().DoEvents();
+            cut << CutTexts(&W());
+        }
+        cut.removeDuplicates();
+        return cut;
+    }
+
+private slots:
+
+    void everyTextShowsWholeInBothLanguages_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("zoom");
+        QTest::newRow("Deutsch") << false << "100";
+        QTest::newRow("English") << true << "100";
+        QTest::newRow("Deutsch, 150 percent") << false << "150";
+        QTest::newRow("English, 200 percent") << true << "200";
+    }
+    void everyTextShowsWholeInBothLanguages()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, zoom);
+        f->store->SaveSetting("Settings", "Zoom", zoom);
+        f->Start();
+        if (english)
+            W().mnuLanguage->trigger();
+        QCOMPARE(W().mnuSpiel->title(), QString(english ? "Game" : "Spiel"));
+        const QStringList cut = CutTexts(&W()) + CutRunTimeTexts();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        WithAbout([](frmAbout& about) {
+            const QStringList cut = CutTexts(&about);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        });
+    }
+
+    void allNinetyNineGamesCanBeReached()
+    {
+        const QString longName = QString("Sehr langer Name ").repeated(18) + "Ende";
+        for (int slot = 1; slot <= 99; ++slot)
+            f->store->SaveSetting("GameList", QString::number(slot), slot == 50 ? longName : QString("Spiel %1").arg(slot));
+        f->Start();
+        QMenu* games = W().mnuLoad;
+        QCOMPARE(games->actions().size(), 100); // the hidden template and 99 games
+        QAction* shortened = W().mnuLoadGame[50];
+        QCOMPARE(shortened->toolTip(), longName);
+        QVERIFY(shortened->text().startsWith("Sehr langer Name"));
+        QVERIFY(shortened->text().endsWith("Ende"));
+        QVERIFY(shortened->text().size() < 100);
+        QVERIFY(games->toolTipsVisible());
+
+        const QRect screen = W().screen()->availableGeometry();
+        games->popup(screen.topLeft());
+        QVERIFY(QTest::qWaitForWindowExposed(games));
+        QCOMPARE(screen.height(), 768);
+        QVERIFY2(games->height() <= screen.height(), qPrintable(QString::number(games->height())));
+        for (int slot = 1; slot <= 99; ++slot) { // by keys, each entry comes into view
+            QTest::keyClick(games, Qt::Key_Down);
+            QCOMPARE(games->activeAction(), W().mnuLoadGame[slot]);
+            QVERIFY(games->rect().contains(games->actionGeometry(W().mnuLoadGame[slot])));
+        }
+        games->hide();
+    }
+
+    void theZoomScalesTheWindowAsOneAndIsKept()
+    {
+        const QSize client = W().centralWidget()->size();
+        const QSize window = W().size();
+        const QRect cell = f->Cell(45)->geometry();
+        QAction* larger = Action("mnuZoomIn");
+        QVERIFY(larger);
+        QCOMPARE(larger->shortcuts(), QList<QKeySequence>({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) }));
+        QCOMPARE(Action("mnuZoomOut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(W().mnuZoom->parent(), W().mnuSpiel);
+
+        const QList<std::pair<QKeyCombination, QString>> steps{ { Qt::CTRL | Qt::Key_Plus, "125" }, { Qt::CTRL | Qt::Key_Equal, "150" },
+            { Qt::CTRL | Qt::Key_Minus, "125" }, { Qt::CTRL | Qt::Key_Plus, "150" }, { Qt::CTRL | Qt::Key_Plus, "175" },
+            { Qt::CTRL | Qt::Key_Plus, "200" }, { Qt::CTRL | Qt::Key_Plus, "200" } };
+        for (const auto& [keys, percent] : steps) {
+            QTest::keyClick(f->Cell(45), keys.key(), keys.keyboardModifiers());
+            QCOMPARE(f->store->GetSetting("Settings", "Zoom"), percent);
+        }
+        for (int restart = 0; restart < 2; ++restart) {
+            QCOMPARE(W().centralWidget()->size(), 2 * client);
+            QCOMPARE(W().width(), 2 * window.width());
+            QVERIFY(W().height() >= 2 * window.height() - 8);
+            QCOMPARE(f->Cell(45)->geometry(), QRect(2 * cell.topLeft(), 2 * cell.size()));
+            QCOMPARE(f->Cell(45)->font().pointSizeF(), 24.0);
+            QCOMPARE(W().Frame2->font().pointSizeF(), 2 * 8.25);
+            QCOMPARE(W().mnuZoomSteps.back()->isChecked(), true);
+            WithAbout([](frmAbout& about) {
+                QCOMPARE(about.size(), QSize(990, 668));
+                QCOMPARE(about.lblTitle->font().pointSizeF(), 36.0);
+            });
+            f->CloseAndReopenStore(); // the next start keeps the size
+            f->Start();
+        }
+        W().mnuZoomSteps.front()->trigger();
+        QCOMPARE(f->store->GetSetting("Settings", "Zoom"), QString("100"));
+        QCOMPARE(W().size(), window);
+        QCOMPARE(f->Cell(45)->geometry(), cell);
+    }
+};
+
+QTEST_MAIN(WindowSizeTest)
+#include "WindowSizeTest.moc"
