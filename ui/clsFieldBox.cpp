@@ -1,5 +1,9 @@
 #include "clsFieldBox.h"
 
+#include "BoardColors.h"
+
+#include <QPainter>
+
 clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intIndex(index)
 {
     setObjectName(QStringLiteral("txtField%1").arg(index));
@@ -53,4 +57,23 @@ void clsFieldBox::UseCandidateFont()
     candidates.setPointSizeF(7);
     candidates.setBold(false);
     setFont(candidates);
+}
+
+void clsFieldBox::SetFramed(bool framed)
+{
+    if (bolFramed == framed)
+        return;
+    bolFramed = framed;
+    update();
+}
+
+void clsFieldBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!bolFramed)
+        return;
+    QPainter painter(this);
+    const int width = qMax(2, height() / 10);
+    painter.setPen(QPen(BoardColors::Frame, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }

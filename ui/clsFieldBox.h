@@ -20,12 +20,21 @@ public:
     QColor ForeColor() const;
     void SetForeColor(const QColor& color);
 
+    // A frame around the cell that leaves its colours alone: the cells that the check
+    // of the puzzle names.
+    bool Framed() const { return bolFramed; }
+    void SetFramed(bool framed);
+
     void UseDigitFont();     // MS Sans Serif 12 bold
     void UseCandidateFont(); // Arial 7
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void SetColor(QPalette::ColorRole role, const QColor& color);
 
     int intIndex;
     QString strTag;
+    bool bolFramed = false;
 };

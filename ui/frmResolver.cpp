@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "Twips.h"
 #include "clsBoard.h"
+#include "clsBoardHistory.h"
 #include "clsPlayerAids.h"
 #include "clsSettingsStore.h"
 #include "clsSymbolBar.h"
@@ -204,6 +205,7 @@ void frmResolver::BuildMenus()
     mnuSpiel->addMenu(mnuDelete);
     mnuDeleteGame[0] = action(mnuDelete, "mnuDeleteGame", QStringLiteral("Löschen"));
     mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
+    BuildPuzzleMenus();
     mnuSavePdf = action(mnuSpiel, "mnuSavePdf", QStringLiteral("Als PDF speichern ..."));
     mnuClose = action(mnuSpiel, "mnuClose", QStringLiteral("Beenden"), Qt::Key_F9);
 
@@ -238,11 +240,12 @@ void frmResolver::ConnectCommands()
     on(mnuInfo, [this] { mnuInfo_Click(); });
     on(mnuShowHelp, [this] { mnuShowHelp_Click(); });
     on(mnuLanguage, [this] { mnuLanguage_Click(); });
-    on(mnuHint, [this] { aids->mnuHint_Click(); });
-    on(mnuCalculateFull, [this] { aids->mnuCalculateFull_Click(); });
-    on(mnuCheckField, [this] { aids->mnuCheckField_Click(); });
+    on(mnuHint, [this] { RunAid(0, [this] { aids->mnuHint_Click(); }); });
+    on(mnuCalculateFull, [this] { RunAid(0, [this] { history->Group([this] { aids->mnuCalculateFull_Click(); }); }); });
+    on(mnuCheckField, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCheckField_Click(); }); });
     on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });
-    on(mnuCalculateNew, [this] { aids->mnuCalculateNew_Click(); });
+    on(mnuCalculateNew, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCalculateNew_Click(); }); });
+    on(mnuCountWrong, [this] { RunAid(0, [this] { aids->mnuCountWrong_Click(); }); });
     connect(board, &clsBoard::candidatesMissing, this, [this] { aids->mnuShowWrong_Click(); });
     ConnectNotesAndPens();
     closeWhenIdle.setInterval(20);

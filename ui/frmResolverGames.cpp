@@ -106,6 +106,7 @@ void frmResolver::LoadGame(const QString& strLocation)
     const clsGameStore::Cells cells = games.LoadCells(name);
     for (int position = 0; position < 81; ++position)
         board->WriteQuietly(board->Cells()[position]->Index(), cells[position]);
+    StartPuzzle();
     board->ShowPossibilities();
 }
 
@@ -213,4 +214,5 @@ void frmResolver::mnuPaper_Click()
     DeleteNotes();
     DeleteGame();
     shadow.DeleteShadow();
+    StartPuzzle();
 }
