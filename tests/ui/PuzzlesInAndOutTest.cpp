@@ -223,17 +223,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("answer"); // to the question which puzzle, when asked
+        QTest::addColumn<bool>("asked");
         QTest::addColumn<QString>("board");
-        QTest::newRow("one line") << Puzzle.toUtf8() << "" << Puzzle;
-        QTest::newRow("written by the program") << Written.toUtf8() << "" << Puzzle;
-        QTest::newRow("a list: the second") << (Other + ",solution\n# note\n" + Puzzle + ",x\n").toUtf8() << "2" << Puzzle;
-        QTest::newRow("a list: as offered") << (Other + "\n" + Puzzle + "\n").toUtf8() << "1" << Other;
-        QTest::newRow("a list: cancelled") << (Other + "\n" + Puzzle + "\n").toUtf8() << "" << QString(81, '.');
+        QTest::newRow("one line") << Puzzle.toUtf8() << "" << false << Puzzle;
+        QTest::newRow("written by the program") << Written.toUtf8() << "" << false << Puzzle;
+        QTest::newRow("a list: the second") << (Other + ",solution\n# note\n" + Puzzle + ",x\n").toUtf8() << "2" << true << Puzzle;
+        QTest::newRow("a list: as offered") << (Other + "\n" + Puzzle + "\n").toUtf8() << "1" << true << Other;
+        QTest::newRow("a list: cancelled") << (Other + "\n" + Puzzle + "\n").toUtf8() << "" << true << QString(81, '.');
     }
     void openingReadsAPuzzleFile()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, answer);
+        QFETCH(bool, asked);
         QFETCH(QString, board);
         f->dialogs.openAnswers << WriteFile("puzzles.txt", text);
         f->dialogs.inputAnswers << answer;
@@ -241,9 +243,8 @@ private slots:
         QCOMPARE(f->dialogs.opens.size(), 1);
         QCOMPARE(f->dialogs.opens[0].title, QString("Rätsel öffnen"));
         QCOMPARE(f->BoardLine(), board);
-        if (text.count('\n') == 0 || text.startsWith("53"))
-            QVERIFY(f->dialogs.inputs.isEmpty());
-        else
+        QCOMPARE(f->dialogs.inputs.size(), asked ? 1 : 0);
+        if (asked)
             QCOMPARE(f->dialogs.inputs[0].prompt, QString("Die Datei enthält 2 Rätsel. Welches soll geöffnet werden (1 bis 2)?"));
     }
 
