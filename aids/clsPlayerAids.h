@@ -24,6 +24,8 @@ public:
     void mnuShowWrong_Click();
     void mnuCalculateFull_Click();
     void mnuCalculateNew_Click();
+    // "Wie viele Fehler?": how many of the player's numbers differ from the solution.
+    void mnuCountWrong_Click();
 
     // Writes the solution's digit into the first empty cell in reading order and marks it yellow.
     void GetHint(const clsShadow& objSudoku);

@@ -9,6 +9,8 @@ inline const QColor Conflict{ 255, 0, 0 };     // a digit twice, or a number tha
 inline const QColor Marked{ 255, 192, 255 };   // the cell whose change was handled last
 inline const QColor Finished{ 0, 255, 0 };     // a completed board, or a checked cell that is right
 inline const QColor Hint{ 255, 255, 0 };       // a number that a hint filled in
+// The frame of a cell that the check of the puzzle names; it leaves the background alone.
+inline const QColor Frame{ 0, 0, 160 };
 // Text colours.
 inline const QColor Black{ 0, 0, 0 };          // a cell that has just left candidate mode
 inline const QColor Candidates{ 192, 64, 0 };  // a candidate list

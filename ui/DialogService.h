@@ -13,5 +13,8 @@ public:
     // one; `filter` names the file types ("PDF files (*.pdf)"). The empty text when the
     // dialog was cancelled.
     virtual QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) = 0;
+    // The path of an existing file that the player chose to open, starting in `folder`;
+    // the empty text when the dialog was cancelled.
+    virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual void Beep() = 0;
 };

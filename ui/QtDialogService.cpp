@@ -61,6 +61,11 @@ QString QtDialogService::SaveFileName(const QString& title, const QString& sugge
     return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
 }
 
+QString QtDialogService::OpenFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
+
 void QtDialogService::Beep()
 {
     QApplication::beep();

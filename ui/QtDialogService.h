@@ -17,6 +17,7 @@ public:
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override;
+    QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
     void Beep() override;
 
 private:

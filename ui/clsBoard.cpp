@@ -172,16 +172,12 @@ bool clsBoard::RecolourBoard()
 
 bool clsBoard::WriteKey(int index, const QKeyEvent& key)
 {
-    // A cell holds one character: what the player types or pastes replaces its text,
-    // and Delete and Backspace empty it wherever the caret stands.
+    // A cell holds one character: what the player types replaces its text, and Delete
+    // and Backspace empty it wherever the caret stands. Pasting is the menu's (PasteIntoCell).
     const clsFieldBox* cell = txtField(index);
     if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
         if (!cell->ShowsCandidates()) // a candidate list is the program's, not the player's
             PlayerWrite(index, QString());
-        return true;
-    }
-    if (key.matches(QKeySequence::Paste)) {
-        PlayerWrite(index, QGuiApplication::clipboard()->text().trimmed().left(1));
         return true;
     }
     const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -189,6 +185,11 @@ bool clsBoard::WriteKey(int index, const QKeyEvent& key)
         return false;
     PlayerWrite(index, key.text().left(1));
     return true;
+}
+
+void clsBoard::PasteIntoCell(int index)
+{
+    PlayerWrite(index, QGuiApplication::clipboard()->text().trimmed().left(1));
 }
 
 void clsBoard::PlayerWrite(int index, const QString& text)

@@ -46,6 +46,8 @@ public:
     void mnuMark_Click();
     // Writes what the player typed or pasted into a cell; the change handling follows.
     void PlayerWrite(int index, const QString& text);
+    // A paste into a cell: its first character that is not blank, as if typed.
+    void PasteIntoCell(int index);
     // Gives every cell the background of its rules; true when a cell breaks one.
     bool RecolourBoard();
 

@@ -1,5 +1,6 @@
 #include "clsFieldBox.h"
 
+#include "BoardColors.h"
 #include "Contrast.h"
 #include "clsZoom.h"
 
@@ -96,11 +97,17 @@ void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), BackColor());
-    if (hasFocus()) { // under the text, which stays whole where the two meet
-        const qreal width = qMax(2, qRound(height() / 10.0));
-        painter.setPen(QPen(Contrast::InkOn(BackColor()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
-    }
+    // The frames lie under the text, which stays whole where they meet: a marked cell's,
+    // and inside it the focus frame.
+    const qreal width = qMax(2, qRound(height() / 10.0));
+    const auto frame = [&](const QColor& colour, qreal inset) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    };
+    if (bolFramed)
+        frame(BoardColors::Frame, width / 2);
+    if (hasFocus())
+        frame(Contrast::InkOn(BackColor()), bolFramed ? 1.5 * width : width / 2);
     if (ShowsCandidates()) {
         DrawCandidates(painter);
     } else {
@@ -127,3 +134,12 @@ void clsFieldBox::DrawCandidates(QPainter& painter) const
         DrawLegible(painter, QRectF(corner, ninth), candidate, ForeColor(), BackColor(), Type::Small);
     }
 }
+
+void clsFieldBox::SetFramed(bool framed)
+{
+    if (bolFramed == framed)
+        return;
+    bolFramed = framed;
+    update();
+}
+

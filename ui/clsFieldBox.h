@@ -27,6 +27,11 @@ public:
     QColor ForeColor() const;
     void SetForeColor(const QColor& color);
 
+    // A frame around the cell that leaves its colours alone: the cells that the check
+    // of the puzzle names.
+    bool Framed() const { return bolFramed; }
+    void SetFramed(bool framed);
+
     void UseDigitFont();     // MS Sans Serif 12 bold
     void UseCandidateFont(); // Arial 7
 
@@ -40,4 +45,5 @@ private:
     int intIndex;
     QString strTag;
     QString strNote;
+    bool bolFramed = false;
 };

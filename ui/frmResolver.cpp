@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "Twips.h"
 #include "clsBoard.h"
+#include "clsBoardHistory.h"
 #include "clsPlayerAids.h"
 #include "clsSettingsStore.h"
 #include "clsPenLabel.h"
@@ -224,6 +225,7 @@ void frmResolver::BuildMenus()
         games->setToolTipsVisible(true);
     }
     mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
+    BuildPuzzleMenus();
     mnuSavePdf = action(mnuSpiel, "mnuSavePdf", QStringLiteral("Als PDF speichern ..."));
     mnuZoom = submenu(mnuSpiel, "mnuZoom", QStringLiteral("Größe"));
     mnuSpiel->addMenu(mnuZoom);
@@ -281,11 +283,12 @@ void frmResolver::ConnectCommands()
     on(mnuZoomOut, [this] { SetZoom(clsZoom::Neighbour(intZoom, -1)); });
     for (QAction* step : mnuZoomSteps)
         on(step, [this, step] { SetZoom(step->data().toInt()); });
-    on(mnuHint, [this] { aids->mnuHint_Click(); });
-    on(mnuCalculateFull, [this] { aids->mnuCalculateFull_Click(); });
-    on(mnuCheckField, [this] { aids->mnuCheckField_Click(); });
+    on(mnuHint, [this] { RunAid(0, [this] { aids->mnuHint_Click(); }); });
+    on(mnuCalculateFull, [this] { RunAid(0, [this] { history->Group([this] { aids->mnuCalculateFull_Click(); }); }); });
+    on(mnuCheckField, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCheckField_Click(); }); });
     on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });
-    on(mnuCalculateNew, [this] { aids->mnuCalculateNew_Click(); });
+    on(mnuCalculateNew, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCalculateNew_Click(); }); });
+    on(mnuCountWrong, [this] { RunAid(0, [this] { aids->mnuCountWrong_Click(); }); });
     connect(board, &clsBoard::candidatesMissing, this, [this] { aids->mnuShowWrong_Click(); });
     ConnectNotesAndPens();
     closeWhenIdle.setInterval(20);

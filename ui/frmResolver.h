@@ -2,6 +2,7 @@
 // The main window: the board, the pen panel, the progress and message areas, the menu
 // bar and the toolbar. It owns what its parts share, runs the start-up and closing
 // sequences, dispatches menu and toolbar commands, and is the solver's host.
+#include "CellDigits.h"
 #include "SolverHost.h"
 #include "clsBackgroundSolution.h"
 #include "clsGameStore.h"
@@ -15,7 +16,10 @@
 #include <QMap>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -25,6 +29,7 @@ class QMenu;
 class QPushButton;
 class DialogService;
 class clsBoard;
+class clsBoardHistory;
 class clsPlayerAids;
 class clsPrintSheet;
 class frmAbout;
@@ -115,6 +120,29 @@ public:
     // without asking.
     void EndSession();
 
+    // --- Puzzles in and out, undo, and the check of the puzzle ---
+    clsBoardHistory* history;
+    QAction* mnuUndo;
+    QAction* mnuRedo;
+    QAction* mnuCopyPuzzle;
+    QAction* mnuPastePuzzle;
+    QAction* mnuOpenPuzzle;
+    QAction* mnuSavePuzzle;
+    QAction* mnuCheckPuzzle;
+    QAction* mnuCountWrong;
+    void mnuCopyPuzzle_Click();
+    // A whole puzzle on the clipboard becomes a new puzzle; other text is pasted into the
+    // current cell.
+    void mnuPastePuzzle_Click();
+    void mnuOpenPuzzle_Click();
+    void mnuSavePuzzle_Click();
+    void mnuCheckPuzzle_Click();
+    // Puts the digits on the board as a new puzzle, as "Spiel aus Zeitung eingeben" and
+    // typing would, after asking when the board holds digits; false when it did not.
+    bool NewPuzzle(const CellDigits& digits);
+    // The board's digits 1 to 9 (0 for empty cells, candidates and anything else).
+    CellDigits BoardDigits() const;
+
     // --- New games ---
     void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);
 
@@ -173,6 +201,16 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void BuildPuzzleMenus();
+    // Every new puzzle: a fresh undo history, no framed cells.
+    void StartPuzzle();
+    void FrameCells(const std::vector<int>& indices);
+    // Runs a player aid; when it computed the background solution and the board's
+    // digits (without `lngUnpresetField`) have more than one solution, tells the player
+    // once a puzzle.
+    void RunAid(int32_t lngUnpresetField, const std::function<void()>& aid);
+    // A puzzle from a text file: the whole file, or one of its lines.
+    std::optional<CellDigits> PuzzleOfFile(const QString& path);
     void ConnectCommands();
     void ConnectNotesAndPens();
     void Load();
@@ -205,4 +243,5 @@ private:
     QTimer storeSoon;     // runs from the first change not yet stored
     bool bolStoreFailureTold = false;
     bool bolEndingSession = false;
+    bool bolSeveralTold = false; // the notice of several solutions, once a puzzle
 };

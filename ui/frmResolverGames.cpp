@@ -104,6 +104,7 @@ void frmResolver::LoadGame(const QString& strLocation)
     if (!clsGameStore::IsCurrentGame(name))
         shadow.DeleteShadow();
     board->WriteGame(games.LoadCells(name)); // the candidate display first goes
+    StartPuzzle();
 }
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
@@ -213,5 +214,6 @@ void frmResolver::mnuPaper_Click()
     DeleteNotes();
     DeleteGame();
     shadow.DeleteShadow();
+    StartPuzzle();
     board->ShowNewBoard();
 }

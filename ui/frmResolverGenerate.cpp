@@ -56,5 +56,6 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
     fmeGenerate->hide();
     lblMessage->hide();
     state.IsCalculationInProgress = false;
+    StartPuzzle();
     board->ShowPossibilities();
 }

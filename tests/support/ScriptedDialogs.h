@@ -25,6 +25,11 @@ public:
         saves.append({ title, suggestedPath, filter });
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
+    QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override
+    {
+        opens.append({ title, folder, filter });
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
     void Beep() override { ++beeps; }
 
     // The prompts shown, in order.
@@ -47,6 +52,8 @@ public:
     };
     QStringList saveAnswers;
     QList<Save> saves;
+    QStringList openAnswers;
+    QList<Save> opens; // title, folder, filter
     int beeps = 0;
     std::function<void()> onMessage; // runs as a message box opens
 };

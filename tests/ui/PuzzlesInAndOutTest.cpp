@@ -1,0 +1,298 @@
+// Undo and redo, puzzles through the clipboard and text files, and their menu entries.
+#include "BoardColors.h"
+#include "WindowTestCase.h"
+#include "clsBoardHistory.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace {
+const QString Puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const QString Other = "........1........2..3..4........5.3..1...2....67...8......6..7....51....9......4.";
+const QString Written = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79\n"
+                        "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n....8..79\n";
+}
+
+class PuzzlesInAndOutTest : public WindowTestCase {
+    Q_OBJECT
+
+    // A board that is the start of its puzzle.
+    void StartWith(const QString& puzzle)
+    {
+        f->SetBoard(puzzle);
+        W().history->StartHistory();
+    }
+    void Keys(int index, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        f->Cell(index)->setFocus();
+        QTest::keyClick(f->Cell(index), key, modifiers);
+    }
+    QString WriteFile(const QString& name, const QByteArray& text)
+    {
+        QFile file(f->folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write %s", qPrintable(name));
+        return file.fileName();
+    }
+
+private slots:
+    void undoAndRedoGoOverTypingAHintAndAPaste()
+    {
+        StartWith(Puzzle);
+        QVERIFY(!W().mnuUndo->isEnabled());
+        QVERIFY(!W().mnuRedo->isEnabled());
+        f->Type(13, "4");
+        W().mnuHint->trigger(); // the first empty cell, 14, gets its 6
+        QCOMPARE(f->Cell(14)->text(), QString("6"));
+        QGuiApplication::clipboard()->setText("8");
+        Keys(16, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->Cell(16)->text(), QString("8"));
+        QVERIFY(W().mnuUndo->isEnabled());
+
+        Keys(55, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->Cell(16)->text(), QString());
+        QVERIFY(W().mnuRedo->isEnabled());
+        Keys(55, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->Cell(14)->text(), QString());
+        Keys(55, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->BoardLine(), Puzzle);
+        QVERIFY(!W().mnuUndo->isEnabled());
+        Keys(13, Qt::Key_Z, Qt::ControlModifier); // nothing left: back at the start of the puzzle
+        QCOMPARE(f->BoardLine(), Puzzle);
+
+        Keys(55, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f->Cell(13)->text(), QString("4"));
+        Keys(55, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->Cell(14)->text(), QString("6"));
+        W().mnuRedo->trigger();
+        QCOMPARE(f->Cell(16)->text(), QString("8"));
+        QVERIFY(!W().mnuRedo->isEnabled());
+    }
+
+    void undoRecolorsTheBoardAndTakesBackTheFillIn()
+    {
+        StartWith(Puzzle);
+        f->Type(13, "5"); // a second 5 in row 1 and square 1
+        QCOMPARE(f->Cell(19)->BackColor(), BoardColors::Conflict);
+        W().mnuUndo->trigger();
+        QCOMPARE(f->Cell(13)->text(), QString());
+        QCOMPARE(f->Cell(19)->BackColor(), BoardColors::Normal);
+        QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Marked); // the change handling ran for it
+
+        W().mnuCalculateFull->trigger();
+        QVERIFY(!f->BoardLine().contains('.'));
+        W().mnuUndo->trigger(); // the whole fill-in is one step
+        QCOMPARE(f->BoardLine(), Puzzle);
+        W().mnuRedo->trigger();
+        QVERIFY(!f->BoardLine().contains('.'));
+    }
+
+    void undoWaitsForACalculation()
+    {
+        StartWith(Puzzle);
+        f->Type(13, "4");
+        W().state.IsCalculationInProgress = true;
+        Keys(55, Qt::Key_Z, Qt::ControlModifier);
+        W().state.IsCalculationInProgress = false;
+        QCOMPARE(f->dialogs.beeps, 1);
+        QCOMPARE(f->Cell(13)->text(), QString("4"));
+    }
+
+    void aNewPuzzleStartsAFreshHistory_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("newspaper") << "newspaper";
+        QTest::newRow("pasted") << "pasted";
+        QTest::newRow("loaded") << "loaded";
+        QTest::newRow("generated") << "generated";
+    }
+    void aNewPuzzleStartsAFreshHistory()
+    {
+        QFETCH(QString, how);
+        StartWith(Puzzle);
+        f->dialogs.inputAnswers << "saved";
+        W().bolSaveGame->trigger();
+        f->Type(13, "4");
+        QVERIFY(W().mnuUndo->isEnabled());
+        f->dialogs.messages.answers = { MsgBox::Yes };
+        QGuiApplication::clipboard()->setText(Other);
+        if (how == "newspaper")
+            W().mnuPaper->trigger();
+        else if (how == "pasted")
+            W().mnuPastePuzzle->trigger();
+        else if (how == "loaded")
+            W().mnuLoadGame[1]->trigger();
+        else
+            W().mnuEasy->trigger();
+        QVERIFY(!W().mnuUndo->isEnabled());
+        const QString board = f->BoardLine();
+        W().mnuUndo->trigger();
+        QCOMPARE(f->BoardLine(), board);
+    }
+
+    void aPuzzleIsPastedInEveryFormat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one line") << Puzzle;
+        QTest::newRow("empty cells written alike") << "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+        QTest::newRow("every empty mark") << "53-_7*x..6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+        QTest::newRow("nine lines") << "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n....8..79\n";
+        QTest::newRow("drawn grid") << "+-------+-------+-------+\n"
+                                       "| 5 3 . | . 7 . | . . . |\n| 6 . . | 1 9 5 | . . . |\n| . 9 8 | . . . | . 6 . |\n"
+                                       "+-------+-------+-------+\n"
+                                       "| 8 . . | . 6 . | . . 3 |\n| 4 . . | 8 . 3 | . . 1 |\n| 7 . . | . 2 . | . . 6 |\n"
+                                       "+=======+=======+=======+\n"
+                                       "| . 6 . | . . . | 2 8 . |\n| . . . | 4 1 9 | . . 5 |\n| . . . | . 8 . | . 7 9 |\n"
+                                       "+-------+-------+-------+\n";
+    }
+    void aPuzzleIsPastedInEveryFormat()
+    {
+        QFETCH(QString, text);
+        QGuiApplication::clipboard()->setText(text);
+        Keys(55, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->BoardLine(), Puzzle);
+        QVERIFY(f->dialogs.messages.shown.empty()); // an empty board is not asked about
+        QCOMPARE(f->Cell(11)->BackColor(), BoardColors::Normal);
+        QCOMPARE(f->Cell(99)->BackColor(), BoardColors::Marked); // typed in, the last digit last
+        QVERIFY(!W().shadow.bolShadowActivated);
+    }
+
+    void pastingOverDigitsAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(MsgBox::Yes);
+        QTest::newRow("no") << int(MsgBox::No);
+    }
+    void pastingOverDigitsAsksFirst()
+    {
+        QFETCH(int, answer);
+        StartWith(Puzzle);
+        f->dialogs.messages.answers = { answer };
+        QGuiApplication::clipboard()->setText(Other);
+        Keys(55, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QCOMPARE(f->dialogs.messages.shown[0].buttons, int(MsgBox::YesNoQuestion));
+        QCOMPARE(f->BoardLine(), answer == MsgBox::Yes ? Other : Puzzle);
+    }
+
+    void textThatIsNoPuzzleIsPastedIntoTheCell()
+    {
+        StartWith(Puzzle);
+        QGuiApplication::clipboard()->setText("7");
+        Keys(23, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->Cell(23)->text(), QString("7"));
+        QCOMPARE(f->BoardLine().remove(11, 1), QString(Puzzle).remove(11, 1));
+        QVERIFY(f->dialogs.messages.shown.empty());
+    }
+
+    void copyPutsTheBoardOnTheClipboard()
+    {
+        StartWith(Puzzle);
+        W().board->mnuPossibilities_Click(); // candidates are no digits
+        QGuiApplication::clipboard()->clear();
+        Keys(55, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Written);
+    }
+
+    void savingWritesTheBoardAsText_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("with suffix") << "board.txt" << "board.txt";
+        QTest::newRow("without suffix") << "board" << "board.txt";
+    }
+    void savingWritesTheBoardAsText()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        StartWith(Puzzle);
+        f->dialogs.saveAnswers << f->folder.filePath(answer);
+        W().mnuSavePuzzle->trigger();
+        QCOMPARE(f->dialogs.saves.size(), 1);
+        QCOMPARE(f->dialogs.saves[0].title, QString("Rätsel als Text speichern"));
+        QFile file(f->folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), Written);
+        QVERIFY(f->dialogs.messages.shown.empty());
+    }
+
+    void openingReadsAPuzzleFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("answer"); // to the question which puzzle, when asked
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("board");
+        QTest::newRow("one line") << Puzzle.toUtf8() << "" << false << Puzzle;
+        QTest::newRow("written by the program") << Written.toUtf8() << "" << false << Puzzle;
+        QTest::newRow("a list: the second") << (Other + ",solution\n# note\n" + Puzzle + ",x\n").toUtf8() << "2" << true << Puzzle;
+        QTest::newRow("a list: as offered") << (Other + "\n" + Puzzle + "\n").toUtf8() << "1" << true << Other;
+        QTest::newRow("a list: cancelled") << (Other + "\n" + Puzzle + "\n").toUtf8() << "" << true << QString(81, '.');
+    }
+    void openingReadsAPuzzleFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, board);
+        f->dialogs.openAnswers << WriteFile("puzzles.txt", text);
+        f->dialogs.inputAnswers << answer;
+        W().mnuOpenPuzzle->trigger();
+        QCOMPARE(f->dialogs.opens.size(), 1);
+        QCOMPARE(f->dialogs.opens[0].title, QString("Rätsel öffnen"));
+        QCOMPARE(f->BoardLine(), board);
+        QCOMPARE(f->dialogs.inputs.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(f->dialogs.inputs[0].prompt, QString("Die Datei enthält 2 Rätsel. Welches soll geöffnet werden (1 bis 2)?"));
+    }
+
+    void aFileWithoutAPuzzleIsTold()
+    {
+        StartWith(Puzzle);
+        f->dialogs.openAnswers << WriteFile("letter.txt", "Dear player,\nno puzzle here.\n");
+        W().mnuOpenPuzzle->trigger();
+        QCOMPARE(f->BoardLine(), Puzzle);
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QVERIFY(f->dialogs.Prompts()[0].startsWith("Die Datei enthält kein Rätsel, das sich lesen lässt:"));
+    }
+
+    void theEntriesSitInTheGameMenuAndSpeakEnglish_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("undo") << "mnuUndo" << "Rückgängig" << "Undo" << "Ctrl+Z";
+        QTest::newRow("redo") << "mnuRedo" << "Wiederholen" << "Redo" << "Ctrl+Y, Ctrl+Shift+Z";
+        QTest::newRow("copy") << "mnuCopyPuzzle" << "Rätsel kopieren" << "Copy Puzzle" << "Ctrl+C";
+        QTest::newRow("paste") << "mnuPastePuzzle" << "Rätsel einfügen" << "Paste Puzzle" << "Ctrl+V";
+        QTest::newRow("open") << "mnuOpenPuzzle" << "Rätsel öffnen ..." << "Open Puzzle ..." << "Ctrl+O";
+        QTest::newRow("save") << "mnuSavePuzzle" << "Rätsel als Text speichern ..." << "Save Puzzle as Text ..." << "";
+        QTest::newRow("check") << "mnuCheckPuzzle" << "Rätsel prüfen" << "Check Puzzle" << "F7";
+        QTest::newRow("count") << "mnuCountWrong" << "Wie viele Fehler?" << "How Many Mistakes?" << "F4";
+    }
+    void theEntriesSitInTheGameMenuAndSpeakEnglish()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        QFETCH(QString, keys);
+        QAction* entry = W().findChild<QAction*>(name);
+        QVERIFY(entry);
+        QVERIFY(W().mnuSpiel->actions().contains(entry));
+        QCOMPARE(entry->text(), german);
+        QStringList shortcuts;
+        for (const QKeySequence& shortcut : entry->shortcuts())
+            shortcuts << shortcut.toString();
+        QCOMPARE(shortcuts.join(", "), keys);
+        W().mnuLanguage->trigger();
+        QCOMPARE(entry->text(), english);
+        W().mnuLanguage->trigger();
+        QCOMPARE(entry->text(), german);
+    }
+};
+
+QTEST_MAIN(PuzzlesInAndOutTest)
+#include "PuzzlesInAndOutTest.moc"

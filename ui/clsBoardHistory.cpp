@@ -1,0 +1,106 @@
+#include "clsBoardHistory.h"
+
+#include "DialogService.h"
+#include "clsBoard.h"
+#include "clsCellChange.h"
+#include "clsWindowState.h"
+
+#include <QKeyEvent>
+
+namespace {
+// The keys that belong to the window's menu entries, also when a cell has the focus.
+bool IsMenuKey(const QKeyEvent& key)
+{
+    const QKeyCombination pressed = key.keyCombination();
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) || key.matches(QKeySequence::Copy)
+        || key.matches(QKeySequence::Paste) || pressed == QKeyCombination(Qt::CTRL, Qt::Key_Y)
+        || pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+}
+
+clsBoardHistory::clsBoardHistory(clsBoard& board, clsWindowState& state, DialogService& dialogs)
+    : QObject(&board), board(board), state(state), dialogs(dialogs)
+{
+    for (clsFieldBox* cell : board.Cells()) {
+        const int index = cell->Index();
+        connect(cell, &QLineEdit::textChanged, this, [this, index] { Record(index); });
+        cell->installEventFilter(this);
+    }
+    StartHistory();
+}
+
+QString clsBoardHistory::DigitOf(int index) const
+{
+    const clsFieldBox* cell = board.txtField(index);
+    return cell->ShowsCandidates() ? QString() : cell->text();
+}
+
+void clsBoardHistory::Record(int index)
+{
+    const QString now = DigitOf(index);
+    if (now == digits[index])
+        return;
+    const QString before = digits[index];
+    digits[index] = now;
+    if (!bolReplaying) {
+        if (bolGrouping && !bolGroupOpen) {
+            stack.beginMacro(QString());
+            bolGroupOpen = true;
+        }
+        stack.push(new clsCellChange(*this, index, before, now));
+    }
+    emit digitChanged();
+}
+
+void clsBoardHistory::StartHistory()
+{
+    stack.clear();
+    for (const clsFieldBox* cell : board.Cells())
+        digits[cell->Index()] = DigitOf(cell->Index());
+}
+
+void clsBoardHistory::Group(const std::function<void()>& work)
+{
+    bolGrouping = true;
+    work();
+    bolGrouping = false;
+    if (bolGroupOpen)
+        stack.endMacro();
+    bolGroupOpen = false;
+}
+
+void clsBoardHistory::WriteDigit(int index, const QString& text)
+{
+    bolReplaying = true;
+    board.DelPos();
+    board.txtField(index)->setText(text); // recorded as written back, not pushed
+    bolReplaying = false;
+}
+
+void clsBoardHistory::Undo()
+{
+    if (state.IsCalculationInProgress)
+        dialogs.Beep();
+    else
+        stack.undo();
+}
+
+void clsBoardHistory::Redo()
+{
+    if (state.IsCalculationInProgress)
+        dialogs.Beep();
+    else
+        stack.redo();
+}
+
+bool clsBoardHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    // The text box neither claims these keys for itself nor acts on them: the shortcut
+    // reaches the menu entry, and a greyed-out entry leaves the key without effect.
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((shortcut || event->type() == QEvent::KeyPress) && IsMenuKey(*static_cast<QKeyEvent*>(event))) {
+        event->setAccepted(!shortcut);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The undo history of the board: every change of a cell's digit, whoever made it (typing,
+// a hint, the fill-in, a paste into a cell), becomes one command on a QUndoStack, seen
+// from the cells' texts; a cell that shows candidates counts as empty. A new puzzle
+// starts a fresh history. In the cells, the undo, redo, copy and paste keys go to the
+// window's menu entries rather than to the text box.
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <array>
+#include <functional>
+
+class DialogService;
+class clsBoard;
+struct clsWindowState;
+
+class clsBoardHistory : public QObject {
+    Q_OBJECT
+public:
+    clsBoardHistory(clsBoard& board, clsWindowState& state, DialogService& dialogs);
+
+    QUndoStack stack;
+
+    // Undo and redo one change; a beep while a calculation runs.
+    void Undo();
+    void Redo();
+    // The board as it is now is the start of the history.
+    void StartHistory();
+    // Runs `work` so that the changes it makes are undone and redone as one step (the
+    // fill-in of the whole solution).
+    void Group(const std::function<void()>& work);
+    // Writes a cell's digit through the board's change handling (the candidate display
+    // is taken off first, and comes back with the change handling); not recorded.
+    void WriteDigit(int index, const QString& text);
+
+signals:
+    // A cell's digit changed (recorded or written back).
+    void digitChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString DigitOf(int index) const;
+    void Record(int index);
+
+    clsBoard& board;
+    clsWindowState& state;
+    DialogService& dialogs;
+    std::array<QString, 100> digits; // by cell index, as last recorded
+    bool bolReplaying = false;
+    bool bolGrouping = false;
+    bool bolGroupOpen = false; // the group's macro, begun with its first change
+};

@@ -1,0 +1,299 @@
+// Puzzles in and out (the clipboard and text files), undo and redo, and the check of
+// the board's digits as a puzzle.
+#include "DialogService.h"
+#include "PuzzleCheck.h"
+#include "PuzzleText.h"
+#include "Rating.h"
+#include "SolutionCounter.h"
+#include "StepText.h"
+#include "clsBoard.h"
+#include "clsBoardHistory.h"
+#include "frmResolver.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+const std::string CheckTitle = "Rätsel prüfen";
+const std::string CrLf = MsgBox::CrLf;
+const QString TextFiles = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
+
+int IndexOf(int position)
+{
+    return 10 * (position / 9 + 1) + position % 9 + 1;
+}
+
+int PositionOf(int index)
+{
+    return 9 * (index / 10 - 1) + index % 10 - 1;
+}
+
+QString DocumentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+std::string NativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+std::string Proposal(const GivenChange& change)
+{
+    return "Vermutlich ein Tippfehler: Zeile " + std::to_string(change.intCell / 10) + ", Spalte "
+        + std::to_string(change.intCell % 10) + " müsste eine " + std::to_string(change.intDigit) + " sein.";
+}
+
+// The rating line of a puzzle with one solution.
+std::string Difficulty(const CellDigits& digits)
+{
+    const Rating rating = Rate(CandidateGrid(GridOf(digits)));
+    if (!rating.bolSolved)
+        return "Schwierigkeit: mit den Techniken des Programms nicht lösbar";
+    return rating.hardest ? RatingSentence(*rating.hardest).Text() : std::string();
+}
+}
+
+void frmResolver::BuildPuzzleMenus()
+{
+    history = new clsBoardHistory(*board, state, dialogs);
+    const auto entry = [this](const char* name, const QString& caption, const QList<QKeySequence>& shortcuts = {}) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(shortcuts);
+        mnuSpiel->insertAction(mnuPrint, action);
+        return action;
+    };
+    mnuUndo = entry("mnuUndo", QStringLiteral("Rückgängig"), { Qt::CTRL | Qt::Key_Z });
+    mnuRedo = entry("mnuRedo", QStringLiteral("Wiederholen"), { Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z });
+    mnuSpiel->insertSeparator(mnuPrint);
+    mnuCopyPuzzle = entry("mnuCopyPuzzle", QStringLiteral("Rätsel kopieren"), { Qt::CTRL | Qt::Key_C });
+    mnuPastePuzzle = entry("mnuPastePuzzle", QStringLiteral("Rätsel einfügen"), { Qt::CTRL | Qt::Key_V });
+    mnuOpenPuzzle = entry("mnuOpenPuzzle", QStringLiteral("Rätsel öffnen ..."), { Qt::CTRL | Qt::Key_O });
+    mnuSavePuzzle = entry("mnuSavePuzzle", QStringLiteral("Rätsel als Text speichern ..."));
+    mnuSpiel->insertSeparator(mnuPrint);
+    mnuCheckPuzzle = entry("mnuCheckPuzzle", QStringLiteral("Rätsel prüfen"), { Qt::Key_F7 });
+    mnuCountWrong = entry("mnuCountWrong", QStringLiteral("Wie viele Fehler?"), { Qt::Key_F4 });
+    mnuSpiel->insertSeparator(mnuPrint);
+
+    // Qt's undo stack says when there is something to undo or redo.
+    mnuUndo->setEnabled(false);
+    mnuRedo->setEnabled(false);
+    connect(&history->stack, &QUndoStack::canUndoChanged, mnuUndo, &QAction::setEnabled);
+    connect(&history->stack, &QUndoStack::canRedoChanged, mnuRedo, &QAction::setEnabled);
+    connect(mnuUndo, &QAction::triggered, history, &clsBoardHistory::Undo);
+    connect(mnuRedo, &QAction::triggered, history, &clsBoardHistory::Redo);
+    connect(mnuCopyPuzzle, &QAction::triggered, this, &frmResolver::mnuCopyPuzzle_Click);
+    connect(mnuPastePuzzle, &QAction::triggered, this, &frmResolver::mnuPastePuzzle_Click);
+    connect(mnuOpenPuzzle, &QAction::triggered, this, &frmResolver::mnuOpenPuzzle_Click);
+    connect(mnuSavePuzzle, &QAction::triggered, this, &frmResolver::mnuSavePuzzle_Click);
+    connect(mnuCheckPuzzle, &QAction::triggered, this, &frmResolver::mnuCheckPuzzle_Click);
+    // A changed digit makes the frames of the last check stale.
+    connect(history, &clsBoardHistory::digitChanged, this, [this] { FrameCells({}); });
+}
+
+void frmResolver::StartPuzzle()
+{
+    history->StartHistory();
+    FrameCells({});
+    bolSeveralTold = false;
+}
+
+void frmResolver::FrameCells(const std::vector<int>& indices)
+{
+    for (clsFieldBox* cell : board->Cells())
+        cell->SetFramed(std::find(indices.begin(), indices.end(), cell->Index()) != indices.end());
+}
+
+CellDigits frmResolver::BoardDigits() const
+{
+    CellDigits digits{};
+    for (int position = 0; position < 81; ++position) {
+        const clsFieldBox* cell = board->Cells()[position];
+        const QString text = cell->text();
+        if (!cell->ShowsCandidates() && text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
+            digits[position] = uint8_t(text[0].digitValue());
+    }
+    return digits;
+}
+
+bool frmResolver::NewPuzzle(const CellDigits& digits)
+{
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep();
+        return false;
+    }
+    if (BoardDigits() != CellDigits{}
+        && dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
+               MsgBox::YesNoQuestion, "Neues Rätsel")
+            != MsgBox::Yes)
+        return false;
+    mnuPaper_Click();
+    for (int position = 0; position < 81; ++position)
+        if (digits[position] != 0) {
+            board->DelPos(); // a digit goes into a normal cell, as typed
+            board->txtField(IndexOf(position))->setText(QString::number(digits[position]));
+        }
+    StartPuzzle();
+    return true;
+}
+
+void frmResolver::mnuCopyPuzzle_Click()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(BoardDigits())));
+}
+
+void frmResolver::mnuPastePuzzle_Click()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (const PuzzleReading reading = ReadPuzzle(text.toStdString()))
+        NewPuzzle(reading.digits);
+    else if (const clsFieldBox* cell = board->txtField(state.lngCurrentField); cell && cell->hasFocus())
+        board->PasteIntoCell(cell->Index());
+}
+
+std::optional<CellDigits> frmResolver::PuzzleOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs.ShowMessage("Die Datei konnte nicht gelesen werden:" + CrLf + NativePath(path), MsgBox::OkExclamation,
+            "Rätsel öffnen");
+        return std::nullopt;
+    }
+    const std::string text = file.readAll().toStdString();
+    if (const PuzzleReading whole = ReadPuzzle(text))
+        return whole.digits;
+    std::vector<CellDigits> puzzles;
+    for (const ListedPuzzle& listed : ListPuzzles(text))
+        if (listed.reading)
+            puzzles.push_back(listed.reading.digits);
+    if (puzzles.empty()) {
+        dialogs.ShowMessage("Die Datei enthält kein Rätsel, das sich lesen lässt:" + CrLf + NativePath(path),
+            MsgBox::OkExclamation, "Rätsel öffnen");
+        return std::nullopt;
+    }
+    if (puzzles.size() == 1)
+        return puzzles[0];
+    const QString count = QString::number(puzzles.size());
+    const QString answer = dialogs.InputBox(
+        module.TranslateText(QStringLiteral("Die Datei enthält %1 Rätsel. Welches soll geöffnet werden (1 bis %1)?")).arg(count),
+        module.TranslateText(QStringLiteral("Rätsel öffnen")), QStringLiteral("1"));
+    bool number = false;
+    const int chosen = answer.trimmed().toInt(&number);
+    if (answer.isEmpty())
+        return std::nullopt;
+    if (!number || chosen < 1 || chosen > int(puzzles.size())) {
+        dialogs.ShowMessage("Die Datei enthält kein Rätsel mit der Nummer \"" + answer.toStdString() + "\".",
+            MsgBox::OkExclamation, "Rätsel öffnen");
+        return std::nullopt;
+    }
+    return puzzles[size_t(chosen - 1)];
+}
+
+void frmResolver::mnuOpenPuzzle_Click()
+{
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep();
+        return;
+    }
+    const QString path = dialogs.OpenFileName(module.TranslateText(QStringLiteral("Rätsel öffnen")), DocumentsFolder(),
+        module.TranslateText(TextFiles));
+    if (path.isEmpty())
+        return;
+    if (const std::optional<CellDigits> digits = PuzzleOfFile(path))
+        NewPuzzle(*digits);
+}
+
+void frmResolver::mnuSavePuzzle_Click()
+{
+    QString path = dialogs.SaveFileName(module.TranslateText(QStringLiteral("Rätsel als Text speichern")),
+        DocumentsFolder() + QStringLiteral("/Sudoku.txt"), module.TranslateText(TextFiles));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    QSaveFile file(path);
+    const std::string text = WritePuzzle(BoardDigits());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+        dialogs.ShowMessage("Die Datei konnte nicht geschrieben werden:" + CrLf + NativePath(path), MsgBox::OkExclamation,
+            "Rätsel als Text speichern");
+}
+
+void frmResolver::mnuCheckPuzzle_Click()
+{
+    if (state.IsCalculationInProgress) {
+        dialogs.Beep();
+        return;
+    }
+    const CellDigits digits = BoardDigits();
+    const PuzzleVerdict verdict = CheckPuzzle(digits);
+    if (verdict.kind == PuzzleVerdict::Kind::Unique) {
+        const std::string difficulty = Difficulty(digits);
+        dialogs.ShowMessage("Das Rätsel hat genau eine Lösung." + (difficulty.empty() ? "" : CrLf + difficulty),
+            MsgBox::OkInformation, CheckTitle);
+        return;
+    }
+    if (verdict.kind == PuzzleVerdict::Kind::Several) {
+        FrameCells(verdict.cells);
+        dialogs.ShowMessage("Das Rätsel hat mehr als eine Lösung; eine Ziffer fehlt vermutlich." + CrLf
+                + "In den markierten Feldern unterscheiden sich zwei der Lösungen.",
+            MsgBox::OkExclamation, CheckTitle);
+        return;
+    }
+    if (verdict.changes.empty()) {
+        dialogs.ShowMessage("Das Rätsel hat keine Lösung, und keine einzelne geänderte Zahl ergibt genau eine Lösung.",
+            MsgBox::OkExclamation, CheckTitle);
+        return;
+    }
+    std::vector<int> cells;
+    for (const GivenChange& change : verdict.changes)
+        cells.push_back(change.intCell);
+    FrameCells(cells);
+
+    const GivenChange* accepted = nullptr;
+    if (verdict.changes.size() == 1) {
+        if (dialogs.ShowMessage(Proposal(verdict.changes[0]) + CrLf + CrLf + "Soll die Zahl geändert werden?",
+                MsgBox::YesNoQuestion, CheckTitle)
+            == MsgBox::Yes)
+            accepted = &verdict.changes[0];
+    } else {
+        std::string prompt = "Das Rätsel hat keine Lösung.";
+        for (size_t n = 0; n < verdict.changes.size(); ++n)
+            prompt += CrLf + std::to_string(n + 1) + ". " + Proposal(verdict.changes[n]);
+        dialogs.ShowMessage(prompt, MsgBox::OkExclamation, CheckTitle);
+        const QString answer = dialogs.InputBox(
+            module.TranslateText(QStringLiteral("Welcher Vorschlag soll übernommen werden (1 bis %1)? Leer: keiner."))
+                .arg(verdict.changes.size()),
+            module.TranslateText(QString::fromStdString(CheckTitle)), QString());
+        const int chosen = answer.trimmed().toInt();
+        if (chosen >= 1 && chosen <= int(verdict.changes.size()))
+            accepted = &verdict.changes[size_t(chosen - 1)];
+    }
+    if (!accepted)
+        return;
+    board->DelPos();
+    board->txtField(accepted->intCell)->setText(QString::number(accepted->intDigit)); // through the change handling
+}
+
+void frmResolver::RunAid(int32_t lngUnpresetField, const std::function<void()>& aid)
+{
+    CellDigits givens = BoardDigits();
+    if (board->txtField(lngUnpresetField))
+        givens[size_t(PositionOf(lngUnpresetField))] = 0;
+    const auto before = shadow.ShadowGame;
+    aid();
+    if (bolSeveralTold || !shadow.bolShadowActivated || shadow.ShadowGame == before || CountSolutions(givens, 2) < 2)
+        return;
+    bolSeveralTold = true;
+    dialogs.ShowMessage("Das Rätsel hat mehr als eine Lösung. Vorschläge und Prüfungen folgen einer davon, die im "
+                        "Hintergrund gerechnet wurde.",
+        MsgBox::OkInformation, "Mehrere Lösungen");
+}
