@@ -1,5 +1,7 @@
 #include "clsFieldBox.h"
 
+#include <QPainter>
+
 clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intIndex(index)
 {
     setObjectName(QStringLiteral("txtField%1").arg(index));
@@ -53,4 +55,22 @@ void clsFieldBox::UseCandidateFont()
     candidates.setPointSizeF(7);
     candidates.setBold(false);
     setFont(candidates);
+}
+
+void clsFieldBox::SetFrameColor(const QColor& color)
+{
+    if (colFrame == color)
+        return;
+    colFrame = color;
+    update();
+}
+
+void clsFieldBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!colFrame.isValid())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(colFrame, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One cell of the board: a borderless, centred text box with a free tag ("POS" while
 // it shows its candidates), a background and a text colour, and the two looks of a
-// digit and of a candidate list. Its index is the cell index 10 x row + column.
+// digit and of a candidate list. Its index is the cell index 10 x row + column. A cell
+// can carry a frame drawn inside its edge, over its background (none by default).
 #include <QLineEdit>
 
 class clsFieldBox : public QLineEdit {
@@ -23,9 +24,17 @@ public:
     void UseDigitFont();     // MS Sans Serif 12 bold
     void UseCandidateFont(); // Arial 7
 
+    // The colour of the cell's frame; an invalid colour draws none.
+    QColor FrameColor() const { return colFrame; }
+    void SetFrameColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void SetColor(QPalette::ColorRole role, const QColor& color);
 
     int intIndex;
     QString strTag;
+    QColor colFrame;
 };

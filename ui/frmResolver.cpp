@@ -7,6 +7,7 @@
 #include "clsBoard.h"
 #include "clsPlayerAids.h"
 #include "clsSettingsStore.h"
+#include "clsStepExplainer.h"
 #include "clsSymbolBar.h"
 
 #include <QGroupBox>
@@ -82,6 +83,8 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     BuildMenus();
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
     aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
+    explainer = std::make_unique<clsStepExplainer>(*board, *lblExplain,
+        [this](const QString& text) { return module.TranslateText(text); });
     ConnectCommands();
     // The controls fill 5415 x 4950 twips under the menu bar; the window keeps that size.
     centralWidget()->setFixedSize(Twips(5415), Twips(4950));
@@ -101,7 +104,14 @@ void frmResolver::BuildControls()
     setCentralWidget(client);
 
     // Created from the last of the design's list to the first, so that of two controls
-    // that overlap, the one listed first lies above.
+    // that overlap, the one listed first lies above. The explanation lies below them all,
+    // where the progress display, the note editor and the generating warning come and go.
+    lblExplain = Placed(new QLabel(client), "lblExplain", TwipsRect(105, 4035, 3480, 900));
+    lblExplain->setWordWrap(true);
+    lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblExplain->setProperty("runTimeText", true);
+    Paint(lblExplain, QColor(), QColor(0, 0, 128));
+
     lblMessage = Placed(new QLabel(QStringLiteral("Sudoku wird generiert! Bei langer Zeit bitte abbrechen und neu versuchen! "), client),
         "lblMessage", TwipsRect(75, 4665, 5295, 225));
     Paint(lblMessage, QColor(), QColor(0, 0, 255));
@@ -210,6 +220,7 @@ void frmResolver::BuildMenus()
     mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spielhilfen"));
     menuBar()->addMenu(mnuHelp);
     mnuHint = action(mnuHelp, "mnuHint", QStringLiteral("Vorschlag verlangen"), Qt::Key_F1);
+    mnuExplain = action(mnuHelp, "mnuExplain", QStringLiteral("Nächsten Schritt erklären"), Qt::SHIFT | Qt::Key_F1);
     mnuCalculateFull = action(mnuHelp, "mnuCalculateFull", QStringLiteral("Spiel fertig rechnen"));
     mnuCheckField = action(mnuHelp, "mnuCheckField", QStringLiteral("Aktuelles Feld überprüfen"), Qt::Key_F2);
     mnuShowWrong = action(mnuHelp, "mnuShowWrong", QStringLiteral("Falsche Zahlen anzeigen"), Qt::Key_F3);
@@ -239,6 +250,7 @@ void frmResolver::ConnectCommands()
     on(mnuShowHelp, [this] { mnuShowHelp_Click(); });
     on(mnuLanguage, [this] { mnuLanguage_Click(); });
     on(mnuHint, [this] { aids->mnuHint_Click(); });
+    on(mnuExplain, [this] { aids->mnuExplain_Click(*explainer); });
     on(mnuCalculateFull, [this] { aids->mnuCalculateFull_Click(); });
     on(mnuCheckField, [this] { aids->mnuCheckField_Click(); });
     on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });

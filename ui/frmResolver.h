@@ -26,6 +26,7 @@ class QPushButton;
 class DialogService;
 class clsBoard;
 class clsPlayerAids;
+class clsStepExplainer;
 class clsPrintSheet;
 class frmAbout;
 class clsSettingsStore;
@@ -46,6 +47,7 @@ public:
     clsGameStore games;
     clsBackgroundSolution shadow;
     std::unique_ptr<clsPlayerAids> aids;
+    std::unique_ptr<clsStepExplainer> explainer;
 
     // --- Controls ---
     clsSymbolBar* barSymbol;
@@ -63,6 +65,7 @@ public:
     QLabel* lblContainer;
     QLabel* lblIcons;
     QLabel* lblMessage;
+    QLabel* lblExplain; // the explained step or the new puzzle's rating
     std::array<QLabel*, 7> lblBlack{};
 
     // --- Menus ---
@@ -84,6 +87,7 @@ public:
     QAction* mnuClose;
     QMenu* mnuHelp;
     QAction* mnuHint;
+    QAction* mnuExplain;
     QAction* mnuCalculateFull;
     QAction* mnuCheckField;
     QAction* mnuShowWrong;
