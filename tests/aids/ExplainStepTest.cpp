@@ -17,10 +17,13 @@ const QString Locked = "9.4..5...25.6..1..31......8.7...9...4..26......147....7.
 // No technique of the ladder applies; the solution's digit in cell 11 is 9.
 const QString Stuck = "........7..4.2.6..8.....31......29...4..9..3...95.6....1......8..6.5.2..7......6.";
 
-void AddLanguages()
+// One row in German and one in English, each with the texts that the window shows.
+void AddLanguages(const QStringList& german, const QStringList& english)
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Deutsch") << false << german;
+    QTest::newRow("English") << true << english;
 }
 }
 
@@ -54,10 +57,8 @@ private slots:
 
     void aWrongNumberIsToldThenNamed_data()
     {
-        AddLanguages();
-        QTest::newRow("Deutsch") << false
-                                 << QStringList{ "Eine Ihrer Zahlen stimmt nicht.", "Die Zahl in Zeile 1, Spalte 3 stimmt nicht." };
-        QTest::newRow("English") << true << QStringList{ "One of your numbers is wrong.", "The number in row 1, column 3 is wrong." };
+        AddLanguages(QStringList{ "Eine Ihrer Zahlen stimmt nicht.", "Die Zahl in Zeile 1, Spalte 3 stimmt nicht." },
+            QStringList{ "One of your numbers is wrong.", "The number in row 1, column 3 is wrong." });
     }
     void aWrongNumberIsToldThenNamed()
     {
@@ -85,9 +86,8 @@ private slots:
 
     void aSingleIsExplainedThenCarriedOut_data()
     {
-        AddLanguages();
-        QTest::newRow("Deutsch") << false << QStringList{ "In Zeile 5, Spalte 5 bleibt nur noch die 5 (nackter Einzelner)." };
-        QTest::newRow("English") << true << QStringList{ "Only the 5 is left in row 5, column 5 (naked single)." };
+        AddLanguages(QStringList{ "In Zeile 5, Spalte 5 bleibt nur noch die 5 (nackter Einzelner)." },
+            QStringList{ "Only the 5 is left in row 5, column 5 (naked single)." });
     }
     void aSingleIsExplainedThenCarriedOut()
     {
@@ -130,13 +130,10 @@ private slots:
 
     void anEliminationIsExplainedThenShown_data()
     {
-        AddLanguages();
-        QTest::newRow("Deutsch") << false
-                                 << QStringList{ "Die 5 in Block 5 steht sicher in Zeile 4, also fällt sie in Zeile 4 außerhalb von "
-                                                 "Block 5 weg (Reihe-Block-Überschneidung)." };
-        QTest::newRow("English") << true
-                                 << QStringList{ "The 5 in block 5 is sure to stand in row 4, so it goes from row 4 outside "
-                                                 "block 5 (locked candidates)." };
+        AddLanguages(QStringList{ "Die 5 in Block 5 steht sicher in Zeile 4, also fällt sie in Zeile 4 außerhalb von "
+                                 "Block 5 weg (Reihe-Block-Überschneidung)." },
+            QStringList{ "The 5 in block 5 is sure to stand in row 4, so it goes from row 4 outside "
+                        "block 5 (locked candidates)." });
     }
     void anEliminationIsExplainedThenShown()
     {
@@ -173,13 +170,10 @@ private slots:
 
     void withoutATechniqueThePlainHintIsOffered_data()
     {
-        AddLanguages();
-        QTest::newRow("Deutsch") << false
-                                 << QStringList{ "Hier hilft keine der bekannten Techniken weiter. Noch einmal Umschalt+F1 oder F1 "
-                                                 "setzt eine Zahl als Vorschlag ein." };
-        QTest::newRow("English") << true
-                                 << QStringList{ "None of the known techniques helps here. Shift+F1 again or F1 fills in a number "
-                                                 "as a hint." };
+        AddLanguages(QStringList{ "Hier hilft keine der bekannten Techniken weiter. Noch einmal Umschalt+F1 oder F1 "
+                                 "setzt eine Zahl als Vorschlag ein." },
+            QStringList{ "None of the known techniques helps here. Shift+F1 again or F1 fills in a number "
+                        "as a hint." });
     }
     void withoutATechniqueThePlainHintIsOffered()
     {
