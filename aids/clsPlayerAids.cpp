@@ -7,6 +7,7 @@
 #include "clsBoard.h"
 #include "clsShadow.h"
 #include "clsSolver.h"
+#include "clsStepExplainer.h"
 #include "clsWindowState.h"
 
 #include <QRegularExpression>
@@ -99,6 +100,20 @@ void clsPlayerAids::mnuHint_Click()
         [this](const std::shared_ptr<clsShadow>& solution) { GetHint(*solution); });
     End();
     board.ShowPossibilities();
+}
+
+void clsPlayerAids::mnuExplain_Click(clsStepExplainer& explainer)
+{
+    if (!BeginWithoutCandidates())
+        return;
+    WorkOnSolution(0,
+        "Leider geht das SUDOKU nicht auf. Daher kann auch kein Schritt erklärt werden. " + CrLf + Correct,
+        [this, &explainer](const std::shared_ptr<clsShadow>& solution) {
+            explainer.Next(solution, [this, solution] { GetHint(*solution); });
+        });
+    End();
+    board.ShowPossibilities();
+    explainer.ShowEliminations();
 }
 
 void clsPlayerAids::GetHint(const clsShadow& objSudoku)

@@ -1,6 +1,6 @@
 #pragma once
-// The player aids of the menu "Spielhilfen": a hint, checking the current cell,
-// marking wrong numbers, filling in the solution and computing it anew. Each works
+// The player aids of the menu "Spielhilfen": a hint, explaining the next step, checking
+// the current cell, marking wrong numbers, filling in the solution and computing it anew. Each works
 // against the background solution, computing it first when there is none.
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,7 @@ class clsBackgroundSolution;
 class clsBoard;
 class clsShadow;
 class clsSolver;
+class clsStepExplainer;
 struct clsWindowState;
 
 class clsPlayerAids {
@@ -20,6 +21,8 @@ public:
         clsBackgroundSolution& shadow);
 
     void mnuHint_Click();
+    // "Nächsten Schritt erklären": the explainer's next call, on the solution of the board.
+    void mnuExplain_Click(clsStepExplainer& explainer);
     void mnuCheckField_Click();
     void mnuShowWrong_Click();
     void mnuCalculateFull_Click();

@@ -74,7 +74,8 @@ std::vector<WindowText> WindowTextsOf(QWidget* window)
         if (!action->isSeparator() && !action->property("playerText").toBool())
             Add(texts, action, "text", action->text(), &QAction::setText);
     for (QLabel* label : Own<QLabel>(window))
-        Add(texts, label, "text", label->text(), &QLabel::setText);
+        if (!label->property("runTimeText").toBool())
+            Add(texts, label, "text", label->text(), &QLabel::setText);
     for (QAbstractButton* button : Own<QAbstractButton>(window))
         Add(texts, button, "text", button->text(), &QAbstractButton::setText);
     for (QGroupBox* frame : Own<QGroupBox>(window))

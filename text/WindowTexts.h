@@ -2,7 +2,8 @@
 // The texts of a window that a translation deals with: its caption, the captions of its
 // menus, actions, labels, buttons and frames, and the tooltips of its controls, each
 // found by walking the window's objects. Text boxes are left out: their texts are the
-// player's, and so are actions marked with the property "playerText". Only texts with a
+// player's, and so are actions marked with the property "playerText"; labels marked with
+// "runTimeText" show sentences that the program translates itself. Only texts with a
 // letter in them count. Every text that a translation shows keeps its German source with
 // it, so that the next translation starts from the source and not from the shown text.
 #include <QString>

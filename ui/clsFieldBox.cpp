@@ -104,10 +104,10 @@ void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     };
-    if (bolFramed)
-        frame(BoardColors::Frame, width / 2);
+    if (colFrame.isValid())
+        frame(colFrame, width / 2);
     if (hasFocus())
-        frame(Contrast::InkOn(BackColor()), bolFramed ? 1.5 * width : width / 2);
+        frame(Contrast::InkOn(BackColor()), colFrame.isValid() ? 1.5 * width : width / 2);
     if (ShowsCandidates()) {
         DrawCandidates(painter);
     } else {
@@ -135,11 +135,11 @@ void clsFieldBox::DrawCandidates(QPainter& painter) const
     }
 }
 
-void clsFieldBox::SetFramed(bool framed)
+void clsFieldBox::SetFrameColor(const QColor& color)
 {
-    if (bolFramed == framed)
+    if (colFrame == color)
         return;
-    bolFramed = framed;
+    colFrame = color;
     update();
 }
 

@@ -4,7 +4,8 @@
 // of a candidate list. Its index is the cell index 10 x row + column. The cell draws
 // itself: its text centred, a candidate list as each digit d at its own place of a 3 x 3
 // arrangement (1 top left, 9 bottom right), text too close to the background in colour
-// with an outline, and a frame while it holds the keyboard focus.
+// with an outline, a frame while it holds the keyboard focus, and a coloured frame that
+// marks it (none by default).
 #include <QLineEdit>
 
 class clsFieldBox : public QLineEdit {
@@ -29,11 +30,13 @@ public:
 
     // A frame around the cell that leaves its colours alone: the cells that the check
     // of the puzzle names.
-    bool Framed() const { return bolFramed; }
-    void SetFramed(bool framed);
 
     void UseDigitFont();     // MS Sans Serif 12 bold
     void UseCandidateFont(); // Arial 7
+
+    // The colour of the cell's frame; an invalid colour draws none.
+    QColor FrameColor() const { return colFrame; }
+    void SetFrameColor(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,5 +48,5 @@ private:
     int intIndex;
     QString strTag;
     QString strNote;
-    bool bolFramed = false;
+    QColor colFrame; // the marking frame; invalid: none
 };

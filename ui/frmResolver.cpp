@@ -9,6 +9,7 @@
 #include "clsPlayerAids.h"
 #include "clsSettingsStore.h"
 #include "clsPenLabel.h"
+#include "clsStepExplainer.h"
 #include "clsSymbolBar.h"
 #include "clsWrappingButton.h"
 #include "clsZoom.h"
@@ -92,6 +93,8 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     BuildMenus();
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
     aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
+    explainer = std::make_unique<clsStepExplainer>(*board, *lblExplain,
+        [this](const QString& text) { return module.TranslateText(text); });
     ConnectCommands();
     move(Twips(4965), Twips(4170));
     ApplyZoom();
@@ -110,6 +113,14 @@ void frmResolver::BuildControls()
 
     // Created from the last of the design's list to the first, so that of two controls
     // that overlap, the one listed first lies above.
+    // The explanation lies below them all, where the progress display, the note editor
+    // and the generating warning come and go.
+    lblExplain = Placed(new QLabel(client), "lblExplain", QRect(105, 4035, 3480, 900));
+    lblExplain->setWordWrap(true);
+    lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblExplain->setProperty("runTimeText", true);
+    Paint(lblExplain, QColor(), QColor(0, 0, 128));
+
     // The warning takes the hint line's small font and the height of two lines, so that
     // it shows whole in either language.
     lblMessage = Placed(new QLabel(QStringLiteral("Sudoku wird generiert! Bei langer Zeit bitte abbrechen und neu versuchen! "), client),
@@ -246,6 +257,7 @@ void frmResolver::BuildMenus()
     mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spielhilfen"));
     menuBar()->addMenu(mnuHelp);
     mnuHint = action(mnuHelp, "mnuHint", QStringLiteral("Vorschlag verlangen"), Qt::Key_F1);
+    mnuExplain = action(mnuHelp, "mnuExplain", QStringLiteral("Nächsten Schritt erklären"), Qt::SHIFT | Qt::Key_F1);
     mnuCalculateFull = action(mnuHelp, "mnuCalculateFull", QStringLiteral("Spiel fertig rechnen"));
     mnuCheckField = action(mnuHelp, "mnuCheckField", QStringLiteral("Aktuelles Feld überprüfen"), Qt::Key_F2);
     mnuShowWrong = action(mnuHelp, "mnuShowWrong", QStringLiteral("Falsche Zahlen anzeigen"), Qt::Key_F3);
@@ -284,6 +296,7 @@ void frmResolver::ConnectCommands()
     for (QAction* step : mnuZoomSteps)
         on(step, [this, step] { SetZoom(step->data().toInt()); });
     on(mnuHint, [this] { RunAid(0, [this] { aids->mnuHint_Click(); }); });
+    on(mnuExplain, [this] { RunAid(0, [this] { aids->mnuExplain_Click(*explainer); }); });
     on(mnuCalculateFull, [this] { RunAid(0, [this] { history->Group([this] { aids->mnuCalculateFull_Click(); }); }); });
     on(mnuCheckField, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCheckField_Click(); }); });
     on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });

@@ -31,6 +31,7 @@ class DialogService;
 class clsBoard;
 class clsBoardHistory;
 class clsPlayerAids;
+class clsStepExplainer;
 class clsPrintSheet;
 class frmAbout;
 class clsSettingsStore;
@@ -51,6 +52,7 @@ public:
     clsGameStore games;
     clsBackgroundSolution shadow;
     std::unique_ptr<clsPlayerAids> aids;
+    std::unique_ptr<clsStepExplainer> explainer;
 
     // --- Controls ---
     clsSymbolBar* barSymbol;
@@ -68,6 +70,7 @@ public:
     QLabel* lblContainer;
     QLabel* lblIcons;
     QLabel* lblMessage;
+    QLabel* lblExplain; // the explained step or the new puzzle's rating
     std::array<QLabel*, 7> lblBlack{};
 
     // --- Menus ---
@@ -93,6 +96,7 @@ public:
     QAction* mnuClose;
     QMenu* mnuHelp;
     QAction* mnuHint;
+    QAction* mnuExplain;
     QAction* mnuCalculateFull;
     QAction* mnuCheckField;
     QAction* mnuShowWrong;

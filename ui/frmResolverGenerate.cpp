@@ -2,7 +2,11 @@
 #include "DialogService.h"
 #include "clsBoard.h"
 #include "clsGenerator.h"
+#include "CandidateGrid.h"
+#include "Rating.h"
+#include "StepText.h"
 #include "clsSettingsStore.h"
+#include "clsStepExplainer.h"
 #include "frmResolver.h"
 #include "NumericReading.h"
 
@@ -50,7 +54,10 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
         + (bolHard ? clsGenerator::Hard : 0);
     if (auto game = clsGenerator(*solver).NewGame(toEmpty)) {
         shadow.Install(game->solution);
+        const Rating rating = Rate(CandidateGrid(*game->puzzle));
         board->WriteValuesToForm(game->puzzle, true);
+        if (rating.hardest)
+            explainer->ShowNotice(RatingSentence(*rating.hardest));
     }
 
     fmeGenerate->hide();

@@ -1,5 +1,6 @@
 // Puzzles in and out (the clipboard and text files), undo and redo, and the check of
 // the board's digits as a puzzle.
+#include "BoardColors.h"
 #include "DialogService.h"
 #include "PuzzleCheck.h"
 #include "PuzzleText.h"
@@ -110,7 +111,7 @@ void frmResolver::StartPuzzle()
 void frmResolver::FrameCells(const std::vector<int>& indices)
 {
     for (clsFieldBox* cell : board->Cells())
-        cell->SetFramed(std::find(indices.begin(), indices.end(), cell->Index()) != indices.end());
+        cell->SetFrameColor(std::find(indices.begin(), indices.end(), cell->Index()) != indices.end() ? BoardColors::Frame : QColor());
 }
 
 CellDigits frmResolver::BoardDigits() const

@@ -2,6 +2,7 @@
 #include "DialogService.h"
 #include "clsBoard.h"
 #include "clsSettingsStore.h"
+#include "clsStepExplainer.h"
 #include "frmAbout.h"
 #include "frmResolver.h"
 
@@ -66,6 +67,7 @@ void frmResolver::ShowInLanguage(bool bolTranslate)
     const QString cellName = module.TranslateText(QStringLiteral("Zeile %1, Spalte %2"));
     for (clsFieldBox* cell : board->Cells())
         cell->setAccessibleName(cellName.arg(cell->Index() / 10).arg(cell->Index() % 10));
+    explainer->ShowInLanguage();
     // A text box that shows its placeholder (the German one in its property) shows it
     // in the new language.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {

@@ -26,7 +26,7 @@ class CheckAndCountTest : public WindowTestCase {
     {
         QList<int> framed;
         for (const clsFieldBox* cell : W().board->Cells())
-            if (cell->Framed())
+            if (cell->FrameColor() == BoardColors::Frame)
                 framed << cell->Index();
         return framed;
     }

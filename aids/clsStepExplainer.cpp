@@ -1,0 +1,173 @@
+#include "clsStepExplainer.h"
+
+#include "CandidateGrid.h"
+#include "Ladder.h"
+#include "clsBoard.h"
+#include "clsShadow.h"
+
+#include <QLabel>
+
+namespace {
+int PositionOf(int cell)
+{
+    return 9 * (cell / 10 - 1) + cell % 10 - 1;
+}
+
+int CellOf(int position)
+{
+    return 10 * (position / 9 + 1) + position % 9 + 1;
+}
+}
+
+clsStepExplainer::clsStepExplainer(clsBoard& board, QLabel& label, Translator translate)
+    : board(board), label(label), translate(std::move(translate))
+{
+    for (clsFieldBox* cell : board.Cells())
+        QObject::connect(cell, &QLineEdit::textChanged, &label, [this] { CellChanged(); });
+}
+
+void clsStepExplainer::Next(const std::shared_ptr<const clsShadow>& solution, const std::function<void()>& hint)
+{
+    if (eliminatedFor != solution) {
+        colEliminated.clear();
+        eliminatedFor = solution;
+    }
+    switch (pending) {
+    case Pending::NameWrong: {
+        const int cell = intWrongCell;
+        Show({ "Die Zahl in Zeile %1, Spalte %2 stimmt nicht.", { std::to_string(cell / 10), std::to_string(cell % 10) } },
+            false, Pending::NameWrong);
+        intWrongCell = cell;
+        Frame(cell, WrongFrame);
+        return;
+    }
+    case Pending::Carry:
+    case Pending::Hint:
+        CarryOut(hint);
+        return;
+    case Pending::Nothing:
+        Explain(*solution);
+        return;
+    }
+}
+
+void clsStepExplainer::Explain(const clsShadow& solution)
+{
+    clsShadow current;
+    current.LoadFormValues(board);
+    for (int position = 0; position < 81; ++position) {
+        const int16_t digit = current.At(position).FieldValue;
+        if (digit != 0 && digit != solution.At(position).FieldValue) {
+            Show({ "Eine Ihrer Zahlen stimmt nicht.", {} }, false, Pending::NameWrong);
+            intWrongCell = CellOf(position);
+            return;
+        }
+    }
+    CandidateGrid grid(current);
+    if (grid.IsSolved()) {
+        Show({ "Alle Zahlen stimmen: das Spiel ist gelöst.", {} }, false, Pending::Nothing);
+        return;
+    }
+    for (const CellDigit& gone : colEliminated)
+        grid.Eliminate(PositionOf(gone.cell), gone.digit);
+    const std::vector<Step> steps = SimplestSteps(grid);
+    if (steps.empty()) {
+        Show({ "Hier hilft keine der bekannten Techniken weiter. Noch einmal Umschalt+F1 oder F1 setzt eine Zahl als "
+               "Vorschlag ein.",
+                 {} },
+            false, Pending::Hint);
+        return;
+    }
+    Show(DescribeStep(steps.front()), false, Pending::Carry);
+    step = steps.front();
+    for (const int cell : step->cells)
+        Frame(cell, ProofFrame);
+    for (const CellDigit& placed : step->placements)
+        Frame(placed.cell, TargetFrame);
+    for (const CellDigit& gone : step->eliminations)
+        Frame(gone.cell, TargetFrame);
+}
+
+void clsStepExplainer::CarryOut(const std::function<void()>& hint)
+{
+    const Pending was = pending;
+    const std::optional<Step> carried = step;
+    Clear();
+    if (was == Pending::Hint) {
+        hint();
+        return;
+    }
+    colEliminated.insert(colEliminated.end(), carried->eliminations.begin(), carried->eliminations.end());
+    for (const CellDigit& placed : carried->placements)
+        board.txtField(placed.cell)->setText(QString::number(placed.digit)); // runs the board's change handling
+}
+
+void clsStepExplainer::ShowEliminations()
+{
+    for (const CellDigit& gone : colEliminated) {
+        const clsFieldBox* cell = board.txtField(gone.cell);
+        QString candidates = cell->text();
+        if (cell->ShowsCandidates() && candidates.remove(QChar('0' + gone.digit)) != cell->text())
+            board.WriteQuietly(gone.cell, candidates);
+    }
+}
+
+void clsStepExplainer::ShowNotice(const Sentence& sentence)
+{
+    Show(sentence, true, Pending::Nothing);
+}
+
+void clsStepExplainer::Show(const Sentence& sentence, bool translateArgs, Pending next)
+{
+    Clear();
+    shown = sentence;
+    bolTranslateArgs = translateArgs;
+    pending = next;
+    explainedDigits = Digits();
+    ShowInLanguage();
+}
+
+void clsStepExplainer::ShowInLanguage()
+{
+    if (shown.strTemplate.empty())
+        return;
+    std::vector<std::string> args = shown.colArgs;
+    if (bolTranslateArgs)
+        for (std::string& arg : args)
+            arg = translate(QString::fromStdString(arg)).toStdString();
+    const QString text = translate(QString::fromStdString(shown.strTemplate));
+    label.setText(QString::fromStdString(FillIn(text.toStdString(), args)));
+}
+
+void clsStepExplainer::Frame(int cell, const QColor& color)
+{
+    board.txtField(cell)->SetFrameColor(color);
+    colFramed.push_back(cell);
+}
+
+void clsStepExplainer::Clear()
+{
+    for (const int cell : colFramed)
+        board.txtField(cell)->SetFrameColor(QColor());
+    colFramed.clear();
+    shown = {};
+    pending = Pending::Nothing;
+    step.reset();
+    label.clear();
+}
+
+std::array<int, 81> clsStepExplainer::Digits() const
+{
+    clsShadow current;
+    current.LoadFormValues(board);
+    std::array<int, 81> digits{};
+    for (int position = 0; position < 81; ++position)
+        digits[position] = current.At(position).FieldValue;
+    return digits;
+}
+
+void clsStepExplainer::CellChanged()
+{
+    if (!shown.strTemplate.empty() && Digits() != explainedDigits)
+        Clear();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// "Nächsten Schritt erklären": what the player can do next, and why. A first call names a
+// wrong number or explains the simplest step of the ladder, framing its cells on the board
+// and writing its sentence into the window's label; the explanation stays until a digit
+// on the board changes. A second call without a change in between carries the step out.
+// Candidates removed by carried-out steps are kept for the puzzle's solution, so that the
+// next explanation goes further, and are shown while the candidate display is on.
+#include "Step.h"
+#include "StepText.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class clsBoard;
+class clsShadow;
+
+class clsStepExplainer {
+public:
+    using Translator = std::function<QString(const QString&)>;
+    // Writes into `label` the sentences that `translate` puts into the current language.
+    clsStepExplainer(clsBoard& board, QLabel& label, Translator translate);
+
+    // One call of the command, with the complete solution of the board; `hint` is the
+    // plain hint that the explainer offers when no technique applies.
+    void Next(const std::shared_ptr<const clsShadow>& solution, const std::function<void()>& hint);
+    // Takes the kept candidates out of the lists that the candidate display shows.
+    void ShowEliminations();
+    // Shows a sentence that no step follows (the rating of a new puzzle); its arguments
+    // are translated too.
+    void ShowNotice(const Sentence& sentence);
+    // Writes the sentence on show again in the current language.
+    void ShowInLanguage();
+    // Removes the sentence and the frames; nothing is pending any more.
+    void Clear();
+
+    // The frame colours: the cells that prove a step, the cells it changes, a wrong number.
+    static inline const QColor ProofFrame{ 0, 0, 255 };
+    static inline const QColor TargetFrame{ 255, 128, 0 };
+    static inline const QColor WrongFrame{ 255, 0, 0 };
+
+private:
+    // What a call without a change in between does next.
+    enum class Pending { Nothing, NameWrong, Carry, Hint };
+
+    void Show(const Sentence& sentence, bool translateArgs, Pending next);
+    void Frame(int cell, const QColor& color);
+    void Explain(const clsShadow& solution);
+    void CarryOut(const std::function<void()>& hint);
+    // The board's digits, 0 for an empty cell or one that shows candidates.
+    std::array<int, 81> Digits() const;
+    // A cell changed: a changed digit ends the explanation.
+    void CellChanged();
+
+    clsBoard& board;
+    QLabel& label;
+    Translator translate;
+
+    Sentence shown;
+    bool bolTranslateArgs = false;
+    Pending pending = Pending::Nothing;
+    std::optional<Step> step;   // the step explained
+    int intWrongCell = 0;       // the first wrong number's cell index
+    std::vector<int> colFramed; // the framed cells
+    std::array<int, 81> explainedDigits{};
+    // The candidates removed by carried-out steps, and the solution they hold for.
+    std::vector<CellDigit> colEliminated;
+    std::shared_ptr<const clsShadow> eliminatedFor;
+};
