@@ -4,6 +4,7 @@
 #include "modMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +13,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
 
 namespace {
 const char* const SmallInventory = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -81,6 +84,37 @@ class TranslationTest : public QObject {
     }
 
 private slots:
+    // Merged edits once left a message with two sources: the second one was never found.
+    void theShippedInventoryHasOneSourceAndOneTranslationAMessage()
+    {
+        QFile file(ZENTROW_INVENTORY);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QSet<QString> sources;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+                sources.clear();
+                continue;
+            }
+            if (xml.name() != u"message")
+                continue;
+            QStringList texts;
+            while (xml.readNextStartElement())
+                texts << xml.name().toString() + "=" + xml.readElementText();
+            ++messages;
+            QCOMPARE(texts.size(), 2);
+            QVERIFY2(texts[0].startsWith("source=") && texts[1].startsWith("translation="), qPrintable(texts.join(" | ")));
+            QVERIFY2(!sources.contains(texts[0]), qPrintable(context + ": " + texts[0]));
+            sources.insert(texts[0]);
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(messages > 100);
+    }
     void init() { messages = ScriptedMessages(); }
 
     void translatesAWindowToEnglishAndBack()
