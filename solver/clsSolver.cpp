@@ -5,7 +5,6 @@
 #include "ModeA.h"
 #include "SolutionCounter.h"
 
-#include <array>
 #include <charconv>
 #include <string>
 
@@ -71,21 +70,13 @@ std::shared_ptr<clsShadow> clsSolver::CalculateToEnd(bool bolAskifTooFewEntries,
 
 bool clsSolver::IsFinished(const clsShadow& objSudoku)
 {
-    // Every cell a digit 1 to 9, and none of them twice in a row, column or square: a
-    // full board that breaks a rule is no solution.
-    std::array<uint16_t, 27> units{};
-    for (int cell = 0; cell < 81; ++cell) {
-        const int value = objSudoku.At(cell).FieldValue;
-        if (value < 1 || value > 9)
+    // Every cell a digit 1 to 9, and none of them twice in a row, column or square (the
+    // counter finds no solution for digits that repeat): a full board that breaks a rule
+    // is no solution.
+    for (int cell = 0; cell < 81; ++cell)
+        if (const int value = objSudoku.At(cell).FieldValue; value < 1 || value > 9)
             return false;
-        const uint16_t bit = uint16_t(1u << (value - 1));
-        for (const int unit : { cell / 9, 9 + cell % 9, 18 + cell / 27 * 3 + cell % 9 / 3 }) {
-            if (units[unit] & bit)
-                return false;
-            units[unit] |= bit;
-        }
-    }
-    return true;
+    return CountSolutions(objSudoku, 1) == 1;
 }
 
 void clsSolver::ShowProgress(bool bolHide, int32_t lngCount)

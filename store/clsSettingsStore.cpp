@@ -41,10 +41,10 @@ clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& conne
         return;
     case Opened::Busy:
         WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen sind von einem anderen Programm gesperrt"),
-            strFailure, QStringLiteral("Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
+            strLastError, QStringLiteral("Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
         return;
     case Opened::Failed:
-        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht geöffnet werden"), strFailure,
+        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht geöffnet werden"), strLastError,
             QStringLiteral("Was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
         return;
     }
@@ -69,14 +69,14 @@ clsSettingsStore::Opened clsSettingsStore::Open(const QString& path, const QStri
     db.setDatabaseName(path);
     db.setConnectOptions(connectOptions);
     if (!db.open()) {
-        strFailure = db.lastError().databaseText();
+        strLastError = db.lastError().databaseText();
         return Opened::Failed;
     }
     // SQLite's own verdict: damaged, not a database, locked by another program, or
     // (the full check, indexes included) inconsistent.
     QSqlQuery check(db);
     if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
-        strFailure = check.lastError().databaseText();
+        strLastError = check.lastError().databaseText();
         switch (check.lastError().nativeErrorCode().toInt() & 0xFF) {
         case 5: // SQLITE_BUSY: still locked after the busy timeout
         case 6: // SQLITE_LOCKED
@@ -89,7 +89,7 @@ clsSettingsStore::Opened clsSettingsStore::Open(const QString& path, const QStri
         }
     }
     if (check.next() && check.value(0).toString() != QStringLiteral("ok")) {
-        strFailure = check.value(0).toString();
+        strLastError = check.value(0).toString();
         return Opened::Damaged;
     }
     // A table of another shape, written by something else, counts as damage as well.
@@ -101,7 +101,7 @@ clsSettingsStore::Opened clsSettingsStore::Open(const QString& path, const QStri
 
 void clsSettingsStore::MoveAsideAndStartAfresh(const QString& connectOptions)
 {
-    const QString reason = strFailure;
+    const QString reason = strLastError;
     Database().close();
     // Never delete or overwrite the damaged file: give it a name of its own.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -135,15 +135,13 @@ bool clsSettingsStore::Execute(const QString& sql, const QStringList& values) co
         query.addBindValue(value);
     ok = ok && query.exec();
     if (!ok)
-        strFailure = query.lastError().databaseText();
+        strLastError = query.lastError().databaseText();
     return ok;
 }
 
 bool clsSettingsStore::Write(const QString& sql, const QStringList& values)
 {
     const bool ok = Execute(sql, values);
-    if (!ok)
-        strLastError = strFailure;
     bolTransactionFailed |= !ok;
     return ok;
 }

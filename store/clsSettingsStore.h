@@ -47,7 +47,7 @@ public:
 
     // A German text for the player when the stored file could not be used, else empty.
     QString Problem() const { return strProblem; }
-    // SQLite's reason for the last write or delete that failed.
+    // SQLite's reason for the last statement that failed.
     QString LastError() const { return strLastError; }
     // The store's own connection, for pragmas such as a size limit.
     QSqlDatabase Database() const;
@@ -66,8 +66,7 @@ private:
     QString strFilePath;
     QString strConnection;
     QString strProblem;
-    QString strLastError;
-    mutable QString strFailure; // the reason of the last statement that failed
+    mutable QString strLastError; // set by every statement that fails
     int intTransactionDepth = 0;
     bool bolTransactionFailed = false;
 };
