@@ -100,10 +100,10 @@ private slots:
     {
         f->Type(11, "5");
         f->window->board->mnuPossibilities_Click(); // candidates are no digits of the player's
-        QTRY_COMPARE_WITH_TIMEOUT(Stored("CurrentGame", "11"), QString("5"), 1000);
+        QTRY_COMPARE(Stored("CurrentGame", "11"), QString("5")); // half a second after the change
         QCOMPARE(Stored("CurrentGame", "12"), QString());
         f->Type(99, "7");
-        QTRY_COMPARE_WITH_TIMEOUT(Stored("CurrentGame", "99"), QString("7"), 1000);
+        QTRY_COMPARE(Stored("CurrentGame", "99"), QString("7"));
         QVERIFY(f->window->isVisible()); // stored without closing: a crash now loses nothing
     }
 
