@@ -42,11 +42,11 @@ private:
     // The background solution, or one computed from the board; null after a cancel or
     // a declined question. `computed` tells whether it still has to be kept.
     std::shared_ptr<clsShadow> GetSolution(int32_t lngUnpresetField, bool& computed);
-    // Gets the solution; shows the failure when it is not complete, otherwise does the
-    // work and keeps a solution computed here as the background solution.
     // Colours every number that differs from the solution; false at the first text
     // that is not a number.
     bool MarkWrongNumbers(const clsShadow& solution);
+    // Gets the solution; shows the failure when it is not complete, otherwise does the
+    // work and keeps a solution computed here as the background solution.
     void WorkOnSolution(int32_t lngUnpresetField, const std::string& failure,
         const std::function<void(const std::shared_ptr<clsShadow>&)>& work);
 

@@ -1,23 +1,12 @@
 #include "clsStepExplainer.h"
 
 #include "CandidateGrid.h"
+#include "CellDigits.h"
 #include "Ladder.h"
 #include "clsBoard.h"
 #include "clsShadow.h"
 
 #include <QLabel>
-
-namespace {
-int PositionOf(int cell)
-{
-    return 9 * (cell / 10 - 1) + cell % 10 - 1;
-}
-
-int CellOf(int position)
-{
-    return 10 * (position / 9 + 1) + position % 9 + 1;
-}
-}
 
 clsStepExplainer::clsStepExplainer(clsBoard& board, QLabel& label, Translator translate)
     : board(board), label(label), translate(std::move(translate))
@@ -59,7 +48,7 @@ void clsStepExplainer::Explain(const clsShadow& solution)
         const int16_t digit = current.At(position).FieldValue;
         if (digit != 0 && digit != solution.At(position).FieldValue) {
             Show({ "Eine Ihrer Zahlen stimmt nicht.", {} }, false, Pending::NameWrong);
-            intWrongCell = CellOf(position);
+            intWrongCell = CellIndex(position);
             return;
         }
     }

@@ -4,6 +4,7 @@
 // blocks 18..26. A unit's nine cells are its "slots" 0..8 (left to right, top to
 // bottom), so a set of places within a unit is a 9-bit mask. At the interface (Step)
 // a cell is 10 x row + column and a unit is a kind with a number 1..9.
+#include "CellDigits.h"
 #include "Step.h"
 
 #include <array>
@@ -48,8 +49,6 @@ inline constexpr auto PeerList = [] {
     return peers;
 }();
 
-inline constexpr int CellIndex(int position) { return 10 * (position / 9 + 1) + position % 9 + 1; }
-inline constexpr int PositionOf(int cellIndex) { return 9 * (cellIndex / 10 - 1) + cellIndex % 10 - 1; }
 inline constexpr Unit UnitAt(int unit) { return { Unit::Kind(unit / 9), unit % 9 + 1 }; }
 inline constexpr uint16_t DigitBit(int digit) { return uint16_t(1u << (digit - 1)); }
 inline int DigitOf(uint16_t bit) { return std::countr_zero(bit) + 1; }

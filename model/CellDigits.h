@@ -9,6 +9,10 @@
 
 using CellDigits = std::array<uint8_t, 81>;
 
+// A cell's index 10 x row + column (11..99) from its position 0..80 in reading order, and back.
+inline constexpr int CellIndex(int position) { return 10 * (position / 9 + 1) + position % 9 + 1; }
+inline constexpr int PositionOf(int cellIndex) { return 9 * (cellIndex / 10 - 1) + cellIndex % 10 - 1; }
+
 // The grid's digits 1 to 9; an empty cell and any other value give 0.
 CellDigits DigitsOf(const clsShadow& grid);
 

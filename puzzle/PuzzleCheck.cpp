@@ -1,10 +1,7 @@
 #include "PuzzleCheck.h"
 
+#include "CellDigits.h"
 #include "SolutionCounter.h"
-
-namespace {
-int CellIndex(int position) { return 10 * (position / 9 + 1) + position % 9 + 1; }
-}
 
 PuzzleVerdict CheckPuzzle(const CellDigits& givens)
 {

@@ -1,5 +1,7 @@
 #include "SolutionCounter.h"
 
+#include "clsPossibilities.h"
+
 #include <bit>
 
 namespace {
@@ -21,14 +23,6 @@ constexpr auto CellsOf = [] {
         for (int unit : UnitsOf[cell])
             cells[unit][filled[unit]++] = uint8_t(cell);
     return cells;
-}();
-
-// The number of digits in a mask (a table: the baseline processor has no bit count).
-constexpr auto DigitCount = [] {
-    std::array<uint8_t, 512> counts{};
-    for (int mask = 1; mask < 512; ++mask)
-        counts[mask] = uint8_t(counts[mask & (mask - 1)] + 1);
-    return counts;
 }();
 
 class Counter {
@@ -80,7 +74,7 @@ private:
         for (int p = 0; p < emptyCount; ++p) {
             const int cell = empty[p];
             free[cell] = Free(cell);
-            const int count = DigitCount[free[cell]];
+            const int count = DigitCount(free[cell]);
             if (count < bestCount) {
                 bestCount = count;
                 position = p;

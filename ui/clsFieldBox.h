@@ -28,9 +28,6 @@ public:
     QColor ForeColor() const;
     void SetForeColor(const QColor& color);
 
-    // A frame around the cell that leaves its colours alone: the cells that the check
-    // of the puzzle names.
-
     void UseDigitFont();     // MS Sans Serif 12 bold
     void UseCandidateFont(); // Arial 7
 

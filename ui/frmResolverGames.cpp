@@ -13,6 +13,14 @@ const std::string SaveTitle = "Spiel speichern";
 const int GameCaptionTwips = 4500; // the widest caption of a game entry
 }
 
+bool frmResolver::RefusedWhileCalculating()
+{
+    if (!state.IsCalculationInProgress)
+        return false;
+    dialogs.Beep();
+    return true;
+}
+
 bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 {
     if (!stored)
@@ -109,10 +117,8 @@ void frmResolver::LoadGame(const QString& strLocation)
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep(); // the running calculation's solution belongs to the board as it is
+    if (RefusedWhileCalculating())
         return;
-    }
     LoadGame(name);
     board->ShowNewBoard();
 }
@@ -207,10 +213,8 @@ void frmResolver::bolSaveGame_Click()
 
 void frmResolver::mnuPaper_Click()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (RefusedWhileCalculating())
         return;
-    }
     DeleteNotes();
     DeleteGame();
     shadow.DeleteShadow();

@@ -19,10 +19,8 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
 {
     if (int(bolEasy) + int(bolMedium) + int(bolHard) > 1)
         throw std::invalid_argument("a new game has one grade");
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep(); // the running calculation's solution belongs to the board as it is
+    if (RefusedWhileCalculating())
         return;
-    }
     board->DelPos();
 
     const QString shown = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("GenerateMessage"), QStringLiteral("0"));

@@ -2,6 +2,7 @@
 // at once on the default printer, or gets the workbook to change and print it in the
 // desktop's spreadsheet program. The same sheet can also be saved as a PDF file.
 #include "DialogService.h"
+#include "DocumentFiles.h"
 #include "FileOpener.h"
 #include "SheetPrinter.h"
 #include "WorkbookWriter.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -26,8 +26,8 @@ const std::string PrintTitle = "Zentrow Sudoku";
 // an existing file is never replaced.
 QString NewDocumentPath(const QString& suffix)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    QString folder = DocumentsFolder();
+    if (!QDir().mkpath(folder))
         folder = QDir::homePath();
     const QString stem = folder + QStringLiteral("/Zentrow Sudoku ")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
@@ -35,11 +35,6 @@ QString NewDocumentPath(const QString& suffix)
     for (int n = 2; QFile::exists(path); ++n)
         path = stem + QStringLiteral(" (%1).").arg(n) + suffix;
     return path;
-}
-
-std::string NativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path).toStdString();
 }
 }
 
@@ -84,10 +79,8 @@ void frmResolver::mnuPrint_Click()
 
 void frmResolver::mnuSavePdf_Click()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (RefusedWhileCalculating())
         return;
-    }
     QString path = dialogs.SaveFileName(module.TranslateText(QStringLiteral("Als PDF speichern")), NewDocumentPath(QStringLiteral("pdf")),
         module.TranslateText(QStringLiteral("PDF-Dateien (*.pdf)")));
     if (path.isEmpty())

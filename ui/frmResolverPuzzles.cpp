@@ -2,6 +2,7 @@
 // the board's digits as a puzzle.
 #include "BoardColors.h"
 #include "DialogService.h"
+#include "DocumentFiles.h"
 #include "PuzzleCheck.h"
 #include "PuzzleText.h"
 #include "Rating.h"
@@ -19,33 +20,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 const std::string CheckTitle = "Rätsel prüfen";
 const std::string CrLf = MsgBox::CrLf;
 const QString TextFiles = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
-
-int IndexOf(int position)
-{
-    return 10 * (position / 9 + 1) + position % 9 + 1;
-}
-
-int PositionOf(int index)
-{
-    return 9 * (index / 10 - 1) + index % 10 - 1;
-}
-
-QString DocumentsFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-std::string NativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path).toStdString();
-}
 
 std::string Proposal(const GivenChange& change)
 {
@@ -128,10 +107,8 @@ CellDigits frmResolver::BoardDigits() const
 
 bool frmResolver::NewPuzzle(const CellDigits& digits)
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (RefusedWhileCalculating())
         return false;
-    }
     if (BoardDigits() != CellDigits{}
         && dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
                MsgBox::YesNoQuestion, "Neues Rätsel")
@@ -141,7 +118,7 @@ bool frmResolver::NewPuzzle(const CellDigits& digits)
     for (int position = 0; position < 81; ++position)
         if (digits[position] != 0) {
             board->DelPos(); // a digit goes into a normal cell, as typed
-            board->txtField(IndexOf(position))->setText(QString::number(digits[position]));
+            board->txtField(CellIndex(position))->setText(QString::number(digits[position]));
         }
     StartPuzzle();
     return true;
@@ -201,10 +178,8 @@ std::optional<CellDigits> frmResolver::PuzzleOfFile(const QString& path)
 
 void frmResolver::mnuOpenPuzzle_Click()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (RefusedWhileCalculating())
         return;
-    }
     const QString path = dialogs.OpenFileName(module.TranslateText(QStringLiteral("Rätsel öffnen")), DocumentsFolder(),
         module.TranslateText(TextFiles));
     if (path.isEmpty())
@@ -230,10 +205,8 @@ void frmResolver::mnuSavePuzzle_Click()
 
 void frmResolver::mnuCheckPuzzle_Click()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (RefusedWhileCalculating())
         return;
-    }
     const CellDigits digits = BoardDigits();
     const PuzzleVerdict verdict = CheckPuzzle(digits);
     if (verdict.kind == PuzzleVerdict::Kind::Unique) {
