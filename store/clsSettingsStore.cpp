@@ -141,6 +141,10 @@ bool clsSettingsStore::Execute(const QString& sql, const QStringList& values) co
 
 bool clsSettingsStore::Write(const QString& sql, const QStringList& values)
 {
+    // A transaction that has failed will roll back: its other writes are not tried, so
+    // that a locked file costs one busy wait, not one for every key.
+    if (intTransactionDepth > 0 && bolTransactionFailed)
+        return false;
     const bool ok = Execute(sql, values);
     bolTransactionFailed |= !ok;
     return ok;

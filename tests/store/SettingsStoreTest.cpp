@@ -220,9 +220,13 @@ private slots:
         clsSettingsStore::Transaction transaction(full);
         for (int n = 0; n < 100; ++n)
             full.SaveSetting("Lang", QString::number(n), QString(500, 'x'));
-        QVERIFY(!transaction.Commit());
         QVERIFY(full.LastError().contains("full"));
+        // After the first failure the transaction's writes are not tried any more, even
+        // one that would fit.
+        QVERIFY(!full.SaveSetting("Settings", "LanguageCode", "SG"));
+        QVERIFY(!transaction.Commit());
         QCOMPARE(full.GetSetting("Lang", "0", "<none>"), QString("<none>"));
+        QCOMPARE(full.GetSetting("Settings", "LanguageCode"), QString("EN"));
     }
 };
 
