@@ -31,13 +31,14 @@ bool IsSkipped(std::string_view line)
 // line of cells, and each '-' in it is an empty cell too; a line of nothing but '-' and
 // drawing is a separator, unless the puzzle only adds up with its dashes as cells. A
 // '*' next to a '-' in a line without digits is the corner of a rule ("*-----*").
+// The line's cells are collected as it is read, so that what is counted is what is
+// filled in.
 struct ScannedLine {
-    std::string_view text;
-    int cells = 0;  // digits and empty marks, '-' not counted
+    std::vector<uint8_t> cells; // every digit, empty mark and '-' of the line, in order
     int dashes = 0;
     bool crossed = false; // holds '+', '=' or corners, which only separators do
 
-    bool HoldsCells() const { return cells > 0; }
+    bool HoldsCells() const { return int(cells.size()) > dashes; }
     // A dash-only line that reads as a row of nine or a whole puzzle of empty cells.
     bool CouldBeEmptyCells() const { return !HoldsCells() && !crossed && (dashes == 9 || dashes == 81); }
 };
@@ -88,54 +89,53 @@ PuzzleReading ReadPuzzle(const std::string& text)
     ForEachLine(text, [&](int number, std::string_view line) {
         if (reading.error || IsSkipped(line))
             return;
-        ScannedLine scanned{ line };
-        scanned.crossed = IsRuleWithCorners(line);
+        ScannedLine scanned;
+        const bool corners = IsRuleWithCorners(line);
+        scanned.crossed = corners;
         for (size_t column = 0; column < line.size(); ++column) {
             const char c = line[column];
-            if (c == '*' && scanned.crossed)
+            if (c == '*' && corners)
                 continue;
-            if (IsDigit(c) || IsEmptyMark(c))
-                ++scanned.cells;
-            else if (c == '-')
+            if (IsDigit(c))
+                scanned.cells.push_back(uint8_t(c - '0'));
+            else if (IsEmptyMark(c))
+                scanned.cells.push_back(0);
+            else if (c == '-') {
+                scanned.cells.push_back(0);
                 ++scanned.dashes;
-            else if (c == '+' || c == '=')
+            } else if (c == '+' || c == '=')
                 scanned.crossed = true;
             else if (!IsDrawing(c)) {
                 reading.error = BadCharacter(c, number, int(column) + 1);
                 return;
             }
         }
-        lines.push_back(scanned);
+        lines.push_back(std::move(scanned));
     });
     if (reading.error)
         return reading;
 
-    int cells = 0, emptyDashes = 0;
-    for (const ScannedLine& line : lines) {
-        cells += line.HoldsCells() ? line.cells + line.dashes : 0;
-        emptyDashes += line.CouldBeEmptyCells() ? line.dashes : 0;
+    const auto cellsOf = [&](bool dashRowsAreCells) {
+        std::vector<uint8_t> cells;
+        for (const ScannedLine& line : lines)
+            if (line.HoldsCells() || (dashRowsAreCells && line.CouldBeEmptyCells()))
+                cells.insert(cells.end(), line.cells.begin(), line.cells.end());
+        return cells;
+    };
+    std::vector<uint8_t> cells = cellsOf(false);
+    if (cells.size() != reading.digits.size()) {
+        std::vector<uint8_t> withDashRows = cellsOf(true);
+        if (withDashRows.size() == reading.digits.size())
+            cells = std::move(withDashRows);
     }
-    const bool dashRowsAreCells = cells != 81 && cells + emptyDashes == 81;
-    if (dashRowsAreCells)
-        cells = 81;
-    if (cells != 81) {
+    if (cells.size() != reading.digits.size()) {
         PuzzleError error;
-        error.kind = cells < 81 ? PuzzleError::Kind::TooFewCells : PuzzleError::Kind::TooManyCells;
-        error.intCells = cells;
+        error.kind = cells.size() < reading.digits.size() ? PuzzleError::Kind::TooFewCells : PuzzleError::Kind::TooManyCells;
+        error.intCells = int(cells.size());
         reading.error = error;
         return reading;
     }
-
-    int cell = 0;
-    for (const ScannedLine& line : lines) {
-        if (!line.HoldsCells() && !(dashRowsAreCells && line.CouldBeEmptyCells()))
-            continue;
-        for (const char c : line.text)
-            if (IsDigit(c))
-                reading.digits[cell++] = uint8_t(c - '0');
-            else if (IsEmptyMark(c) || c == '-')
-                reading.digits[cell++] = 0;
-    }
+    std::copy(cells.begin(), cells.end(), reading.digits.begin());
     return reading;
 }
 

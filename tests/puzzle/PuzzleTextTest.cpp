@@ -131,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadPuzzleTest,
         Fails("EightRowsOfNine", "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n",
             PuzzleError::Kind::TooFewCells, 72),
         Fails("TwoPuzzles", QqwingReadable + QqwingReadable, PuzzleError::Kind::TooManyCells, 162),
+        // A '+' or '=' among cells does not make later stars corners of a rule: they are
+        // counted as the cells they are, and a puzzle far too long never overruns the board.
+        Fails("StarsAfterACrossInALineOfCells", std::string(81, '1') + "+" + std::string(300, '*'),
+            PuzzleError::Kind::TooManyCells, 381),
+        Fails("OneStarTooManyAfterACross", "53..+*7....\n" + QqwingReadable.substr(24), PuzzleError::Kind::TooManyCells, 82),
+        Reads("StarAfterACrossIsAnEmptyCell", "53+*.7...." + Classic.substr(9), Classic),
         Fails("ALetter", Classic.substr(0, 80) + "a", PuzzleError::Kind::BadCharacter, 0, 1, 81),
         Fails("ALetterInADrawnGrid", QqwingReadable.substr(0, 98) + "o" + QqwingReadable.substr(99),
             PuzzleError::Kind::BadCharacter, 0, 5, 6),
