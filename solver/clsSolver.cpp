@@ -7,9 +7,17 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 namespace {
 const char* const CancelTag = "Cancel";
+
+void FillEmptyCells(clsShadow& grid, const CellDigits& solution)
+{
+    for (int cell = 0; cell < 81; ++cell)
+        if (grid.At(cell).FieldValue == 0)
+            grid.At(cell).FieldValue = solution[cell];
+}
 }
 
 clsSolver::clsSolver(SolverHost& host, MessageService& messages, const CellSource* board)
@@ -48,7 +56,8 @@ std::shared_ptr<clsShadow> clsSolver::CalculateToEnd(bool bolAskifTooFewEntries,
     }
     // A board without a solution (a repeated digit included) is answered at once: the
     // search would otherwise try every way of filling it before it gives up.
-    if (CountSolutions(*w, 1) == 0) {
+    std::vector<CellDigits> counted;
+    if (CountSolutions(DigitsOf(*w), 1, &counted) == 0) {
         SetQuitState();
         return w;
     }
@@ -60,8 +69,8 @@ std::shared_ptr<clsShadow> clsSolver::CalculateToEnd(bool bolAskifTooFewEntries,
     } while (modeA.Pass());
     if (host.Cancelled())
         return nullptr;
-    if (!IsFinished(*w))
-        CalculatePromiscuous(w);
+    if (!IsFinished(*w) && !CalculatePromiscuous(w) && !host.Cancelled() && lngCycleLimit == 0)
+        FillEmptyCells(*w, counted.front()); // the search used up its budget
     SetQuitState();
     if (host.Cancelled())
         return nullptr;

@@ -34,9 +34,16 @@ public:
     // Puts the quit/cancel button into its quit state.
     void SetQuitState();
 
-    // A budget of search cycles per run (0: none). A run that uses it up ends as if the
-    // puzzle had no solution. Only callers that can retry with another puzzle set it.
+    // A budget of search cycles per run (0: the search's own budget). A run that uses it
+    // up ends as if the puzzle had no solution. Only callers that can retry with another
+    // puzzle set it.
     void SetCycleLimit(int64_t lngCycles) { lngCycleLimit = lngCycles; }
+
+    // The search's own budget. The random choice of the cell to try can lead the search
+    // into a part of the tree where it runs for minutes, on sparse boards that do have a
+    // solution; the hardest known puzzles need a few hundred thousand cycles at most
+    // (about 0.2 s). A run past the budget takes the solution the counter found first.
+    static constexpr int64_t SearchCycleBudget = 1'000'000;
 
     // True for a solved grid: every cell holds a digit and no digit repeats in a unit.
     static bool IsFinished(const clsShadow& objSudoku);

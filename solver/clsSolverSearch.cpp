@@ -107,7 +107,7 @@ bool clsSolver::CalculatePromiscuous(std::shared_ptr<clsShadow>& objSudoku)
     for (int64_t cycle = 1;; ++cycle) {
         if (host.Cancelled())
             return false;
-        if (lngCycleLimit > 0 && cycle > lngCycleLimit)
+        if (cycle > (lngCycleLimit > 0 ? lngCycleLimit : SearchCycleBudget))
             return giveUp();
         const GuessSurvey survey = stack.TopSurvey();
         clsShadow& current = stack.PushCopyOfTop();

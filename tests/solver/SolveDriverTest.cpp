@@ -1,6 +1,8 @@
 #include "CoreDoubles.h"
+#include "HeadlessHost.h"
 #include "PuzzleFiles.h"
 #include "PuzzleText.h"
+#include "RandomDigit.h"
 #include "RecordingHost.h"
 #include "clsSolver.h"
 
@@ -133,6 +135,23 @@ TEST(SolveDriver, RepeatedDigitsAreNeverASolution)
         ASSERT_TRUE(grid) << line;
         EXPECT_FALSE(clsSolver::IsFinished(*grid)) << line;
     }
+}
+
+TEST(SolveDriver, ASearchThatLosesItsWayStillEndsSolved)
+{
+    // With this seed the random choice leads the search into a part of the tree where it
+    // used to run for minutes; a run past its budget takes the counter's solution.
+    const std::string sparse = "..6............6.....3......6..9....8...........1.5.......6..3.7.................";
+    SeedRandomDigits(1);
+    HeadlessHost host;
+    ScriptedMessages messages;
+    clsSolver solver(host, messages);
+    const clsShadow puzzle = *ParsePuzzle(sparse);
+    auto grid = std::make_shared<clsShadow>(puzzle);
+    const auto result = solver.CalculateToEnd(false, 0, true, grid);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(IsValidSolutionOf(*result, puzzle)) << PuzzleLine(*result);
+    EXPECT_EQ(host.strPanikCaption, "Beenden (F9)");
 }
 
 TEST(SolveDriver, IsFinishedWantsEveryCellAndNoRepeat)
