@@ -1,5 +1,6 @@
 #include "CheckCommand.h"
 
+#include "CellName.h"
 #include "PuzzleCheck.h"
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
@@ -9,7 +10,6 @@
 #include <iostream>
 
 namespace {
-std::string CellName(int cell) { return { 'r', char('0' + cell / 10), 'c', char('0' + cell % 10) }; }
 
 // "unique <solution>", "none r5c2=3 ..." or "several r1c2 ...".
 std::string VerdictLine(const PuzzleVerdict& verdict)

@@ -2,20 +2,46 @@
 
 #include "PuzzleText.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <memory>
+#include <optional>
+
+namespace {
+// The whole file, or nothing and a message on standard error saying why not.
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    const auto refuse = [&](const std::string& why) {
+        std::cerr << "sudoku-bench: cannot read " << path << ": " << why << "\n";
+        return std::nullopt;
+    };
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        std::cerr << "sudoku-bench: " << path << " is a folder, not a puzzle file\n";
+        return std::nullopt;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return refuse(std::strerror(errno));
+    std::string text;
+    char buffer[1 << 16];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, file.get()))
+        text.append(buffer, read);
+    if (std::ferror(file.get()))
+        return refuse(std::strerror(errno));
+    return text;
+}
+}
 
 bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, const CellDigits&)>& take)
 {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "sudoku-bench: cannot read " << path << "\n";
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text)
         return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    for (const ListedPuzzle& listed : ListPuzzles(text.str())) {
+    for (const ListedPuzzle& listed : ListPuzzles(*text)) {
         if (listed.reading)
             take(listed.intLine, listed.reading.digits);
         else

@@ -7,5 +7,6 @@
 #include <functional>
 #include <string>
 
-// False, with a message on standard error, when the file cannot be read.
+// False, with a message on standard error, when the file cannot be read (a folder, a
+// missing file, a read that fails part way).
 bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, const CellDigits&)>& take);

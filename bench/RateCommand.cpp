@@ -1,6 +1,7 @@
 #include "RateCommand.h"
 
 #include "CandidateGrid.h"
+#include "CellName.h"
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
 #include "Rating.h"
@@ -13,14 +14,14 @@
 #include <sstream>
 
 namespace {
-// "45=7" for a placement, "13-4" for a candidate that goes.
+// "r4c5=7" for a placement, "r1c3-4" for a candidate that goes.
 std::string Changes(const Step& step)
 {
     std::ostringstream text;
     for (const CellDigit& placement : step.placements)
-        text << ' ' << placement.cell << '=' << placement.digit;
+        text << ' ' << CellName(placement.cell) << '=' << placement.digit;
     for (const CellDigit& elimination : step.eliminations)
-        text << ' ' << elimination.cell << '-' << elimination.digit;
+        text << ' ' << CellName(elimination.cell) << '-' << elimination.digit;
     return text.str();
 }
 }

@@ -19,7 +19,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
@@ -33,12 +32,15 @@ public:
     int ShowMessage(const std::string&, int, const std::string&) override { return MsgBox::Ok; }
 };
 
+const char* const UsageText = "usage: sudoku-bench solve FILE [--seed N]\n"
+                              "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n"
+                              "       sudoku-bench check FILE\n"
+                              "       sudoku-bench rate FILE [--steps]\n"
+                              "       sudoku-bench --help | --version\n";
+
 int Usage()
 {
-    std::cerr << "usage: sudoku-bench solve FILE [--seed N]\n"
-                 "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n"
-                 "       sudoku-bench check FILE\n"
-                 "       sudoku-bench rate FILE [--steps]\n";
+    std::cerr << UsageText;
     return 2;
 }
 
@@ -119,9 +121,13 @@ int main(int argc, char** argv)
         SeedRandomDigits(*seed);
         args.resize(args.size() - 2);
     }
-    if (args.size() == 2 && std::filesystem::is_directory(args[1])) {
-        std::cerr << "sudoku-bench: " << args[1] << " is a folder, not a puzzle file\n";
-        return 2;
+    if (args.size() == 1 && args[0] == "--help") {
+        std::cout << UsageText;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "sudoku-bench " ZENTROW_VERSION "\n";
+        return 0;
     }
     if (args.size() == 2 && args[0] == "solve")
         return Solve(args[1]);
