@@ -72,6 +72,41 @@ foreach(program games/zentrow-sudoku bin/sudoku-bench)
   run(file --brief "${root}/usr/${program}")
   expect("${out}" "^ELF .*, stripped" "${program}")
 endforeach()
+
+# What the packaged program loads at run time beyond the libraries it links: every plugin
+# it opens in a short run (dynamic loader's log) and the font that stands in for Arial,
+# the printed sheet's font, each mapped to its Debian package, which Depends must name
+# (or be one that dpkg-shlibdeps found).
+set(home "${scratch}/home")
+file(MAKE_DIRECTORY "${home}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${home} XDG_RUNTIME_DIR=${home}
+                        LD_DEBUG=files LD_DEBUG_OUTPUT=${home}/loader
+                        timeout -s TERM 4 "${root}/usr/games/zentrow-sudoku"
+                OUTPUT_QUIET ERROR_QUIET)
+file(GLOB logs "${home}/loader.*")
+set(opened)
+foreach(log ${logs})
+  file(STRINGS "${log}" lines REGEX "file=/[^ ]+ \\[0\\];  dynamically loaded")
+  foreach(line ${lines})
+    string(REGEX MATCH "file=(/[^ ]+)" match "${line}")
+    if(EXISTS "${CMAKE_MATCH_1}") # not the variants the loader only looked for
+      list(APPEND opened "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+endforeach()
+list(FILTER opened EXCLUDE REGEX "/platforms/") # the offscreen platform of this run
+if(NOT opened MATCHES "/sqldrivers/libqsqlite")
+  message(FATAL_ERROR "the loader's log shows no plugin of the run: ${opened}")
+endif()
+run(fc-match --format=%{file} Arial)
+list(APPEND opened "${out}")
+list(REMOVE_DUPLICATES opened)
+foreach(loaded ${opened})
+  run(dpkg-query --search "${loaded}")
+  string(REGEX REPLACE "[:,].*" "" package "${out}")
+  expect("${depends}" "[ ,]${package}[ ,(\n]|[ ,]${package}$" "Depends (for ${loaded})")
+endforeach()
+
 file(READ "${root}/usr/share/metainfo/${ID}.metainfo.xml" metainfo)
 expect("${metainfo}" "<releases>[ \n]*<release version=\"${VERSION}\"" "newest release in the metainfo")
 file(REMOVE_RECURSE "${scratch}")
