@@ -29,6 +29,11 @@ QString clsSettingsStore::DefaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/settings.sqlite");
 }
 
+QString clsSettingsStore::Folder() const
+{
+    return QFileInfo(strFilePath).absolutePath();
+}
+
 clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& connectOptions)
     : strFilePath(filePath), strConnection(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {

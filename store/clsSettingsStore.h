@@ -24,6 +24,8 @@ public:
     clsSettingsStore& operator=(const clsSettingsStore&) = delete;
 
     static QString DefaultPath();
+    // The folder of the store's file: the player's data folder.
+    QString Folder() const;
 
     QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {}) const;
     bool SaveSetting(const QString& section, const QString& key, const QString& value);

@@ -3,6 +3,7 @@
 #include "MessageService.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <exception>
@@ -16,22 +17,39 @@ QString modMain::DefaultInventoryPath()
     return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : QFileInfo(installed).canonicalFilePath();
 }
 
-modMain::modMain(MessageService& messages, const QString& inventoryPath) : strInventoryPath(inventoryPath), messages(messages) {}
+modMain::modMain(MessageService& messages, const QString& inventoryPath, const QString& playerInventoryPath)
+    : strInventoryPath(inventoryPath), strPlayerInventoryPath(playerInventoryPath), messages(messages)
+{
+}
+
+QString modMain::InventoryToRead() const
+{
+    return !strPlayerInventoryPath.isEmpty() && QFileInfo::exists(strPlayerInventoryPath) ? strPlayerInventoryPath : strInventoryPath;
+}
+
+QString modMain::InventoryToSave() const
+{
+    const QString read = InventoryToRead();
+    const QFileInfo file(read);
+    // The file is written beside and renamed into place, so its folder must be writable too.
+    const bool writable = (!file.exists() || file.isWritable()) && QFileInfo(file.absolutePath()).isWritable();
+    return writable || strPlayerInventoryPath.isEmpty() ? read : strPlayerInventoryPath;
+}
 
 bool modMain::LoadTranslation()
 {
     try {
         // A failure keeps the component loaded before, with its inventory.
         auto loaded = std::make_unique<clsTranslation>();
-        loaded->OpenInventory(strInventoryPath);
+        loaded->OpenInventory(InventoryToRead());
         objTranslation = std::move(loaded);
         bolTranslationLoaded = true;
         return true;
     } catch (const std::exception&) {
         const std::string crlf = MsgBox::CrLf;
-        messages.ShowMessage("Translation not found. Please install this software correctly." + crlf + crlf
-                + "For German Language only the EXE-file will be downloaded. " + crlf
-                + "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.",
+        messages.ShowMessage("Translation not found: " + QDir::toNativeSeparators(InventoryToRead()).toStdString() + crlf + crlf
+                + "The English texts come with the Debian package zentrow-sudoku. To put them back in place, install the "
+                  "package again:" + crlf + "sudo apt install --reinstall zentrow-sudoku",
             MsgBox::OkCritical, "Zentrow Sudoku problem");
         return false;
     }

@@ -15,12 +15,22 @@ public:
     // The inventory file beside the program (or, once installed, in its data folder).
     static QString DefaultInventoryPath();
 
-    explicit modMain(MessageService& messages, const QString& inventoryPath = DefaultInventoryPath());
+    // The shipped inventory, and the player's own copy (in the player's data folder),
+    // which is read instead once the player's edits were saved there.
+    explicit modMain(MessageService& messages, const QString& inventoryPath = DefaultInventoryPath(),
+        const QString& playerInventoryPath = {});
 
     QString strLanguageCode = QStringLiteral("SG");
     std::unique_ptr<clsTranslation> objTranslation;
     bool bolTranslationLoaded = false;
     const QString strInventoryPath;
+    const QString strPlayerInventoryPath;
+
+    // The player's copy when it exists, the shipped inventory otherwise.
+    QString InventoryToRead() const;
+    // Where the translation editor saves: the inventory read, unless the player may not
+    // write it (an installed program's), then the player's copy.
+    QString InventoryToSave() const;
 
     // Creates a new component and opens the inventory; on any failure tells the player
     // and returns false, and the component loaded before stays.

@@ -158,10 +158,11 @@ void frmAbout::picIcon_Click()
     }
     module.objTranslation->Inventory().Translation().EditTranslation(module.strLanguageCode, mainWindow);
     hide();
-    if (module.objTranslation->WouldReplaceOtherFile(module.strInventoryPath)) {
+    const QString target = module.InventoryToSave();
+    if (module.objTranslation->WouldReplaceOtherFile(target)) {
         const std::string crlf = MsgBox::CrLf;
         const int answer = dialogs.ShowMessage("Die Übersetzungsdatei" + crlf
-                + QDir::toNativeSeparators(module.strInventoryPath).toStdString() + crlf
+                + QDir::toNativeSeparators(target).toStdString() + crlf
                 + "wurde nicht von diesem Programm geladen oder seither verändert. Soll sie mit der bearbeiteten Übersetzung "
                   "überschrieben werden?",
             MsgBox::YesNoQuestion, "Zentrow Sudoku");
@@ -169,7 +170,7 @@ void frmAbout::picIcon_Click()
             return;
     }
     try {
-        module.objTranslation->SaveInventory(module.strInventoryPath);
+        module.objTranslation->SaveInventory(target);
     } catch (const std::exception& error) {
         dialogs.ShowMessage("Die Übersetzung konnte nicht gespeichert werden (" + std::string(error.what()) + ").",
             MsgBox::OkExclamation, "Zentrow Sudoku");

@@ -79,7 +79,7 @@ const std::array<Pen, 7> Pens{ { { 100, 420, 1450, { 0, 0, 0 }, { 255, 255, 255 
 }
 
 frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const QString& inventoryPath)
-    : module(dialogs, inventoryPath), board(nullptr), games(store), shadow(games), opener(std::make_unique<DesktopOpener>()),
+    : module(dialogs, inventoryPath, store.Folder() + QStringLiteral("/ZentrowSudokuTranslation.xml")), board(nullptr), games(store), shadow(games), opener(std::make_unique<DesktopOpener>()),
       store(store), dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmResolver"));

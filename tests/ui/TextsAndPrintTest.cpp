@@ -21,9 +21,13 @@
 #include <QTableWidget>
 
 namespace {
-const std::string MissingTranslation = "Translation not found. Please install this software correctly.\r\n\r\n"
-                                       "For German Language only the EXE-file will be downloaded. \r\n"
-                                       "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.";
+// The message when the inventory at `path` cannot be read.
+std::string MissingTranslation(const QString& path)
+{
+    return "Translation not found: " + path.toStdString() + "\r\n\r\n"
+        + "The English texts come with the Debian package zentrow-sudoku. To put them back in place, install the "
+          "package again:\r\nsudo apt install --reinstall zentrow-sudoku";
+}
 
 // Where an object sits below the window: object names with the place among siblings.
 QString PathOf(const QObject* object, const QObject* window)
@@ -199,7 +203,7 @@ private slots:
         f->dialogs.messages.answers = { MsgBox::Ok, MsgBox::No };
         WithAbout([](frmAbout& about) { about.picIcon_Click(); });
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(2));
-        QCOMPARE(f->dialogs.messages.shown[0].prompt, MissingTranslation);
+        QCOMPARE(f->dialogs.messages.shown[0].prompt, MissingTranslation(home.filePath("missing.xml")));
         QCOMPARE(f->dialogs.messages.shown[1].prompt, std::string("Create new Translation Inventory?"));
         QCOMPARE(f->dialogs.messages.shown[1].title, std::string("New Iventory"));
         QCOMPARE(f->dialogs.messages.shown[1].buttons, 36);
@@ -216,6 +220,38 @@ private slots:
         saved.OpenInventory(home.filePath("missing.xml"));
         QVERIFY(saved.Inventory().Lookup("frmAbout", "Version 2.1"));
         QVERIFY(saved.Inventory().Lookup("frmResolver", "Spiel fertig rechnen"));
+    }
+
+    void anInstalledProgramsEditsGoToThePlayersCopyWhichIsReadFirst()
+    {
+        // The shipped inventory lies where the player may not write (here: a folder that
+        // does not exist, which even root cannot write into).
+        const QString shipped = home.filePath("installed/share/ZentrowSudokuTranslation.xml");
+        const QString own = QFileInfo(f->storePath).absolutePath() + "/ZentrowSudokuTranslation.xml";
+        QFile::remove(own);
+        f->window.reset();
+        f->window = std::make_unique<frmResolver>(*f->store, f->dialogs, shipped);
+        f->window->show();
+        f->dialogs.messages.answers = { MsgBox::Ok, MsgBox::Yes };
+        QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); }); // the editor
+            W().about->picIcon_Click();
+        });
+        W().mnuInfo->trigger();
+        QCOMPARE(f->dialogs.messages.shown[0].prompt, MissingTranslation(shipped));
+        QVERIFY(!QFileInfo::exists(shipped));
+        QVERIFY(QFileInfo::exists(own));
+
+        // The next start reads the player's copy: the language switch finds a translation.
+        f->dialogs.messages.shown.clear();
+        f->Start(shipped);
+        QCOMPARE(W().module.InventoryToRead(), own);
+        W().mnuLanguage->trigger();
+        QVERIFY(f->dialogs.messages.shown.empty());
+        QVERIFY(W().module.bolTranslationLoaded);
+        QCOMPARE(f->store->GetSetting("Settings", "LanguageCode"), QString("EN"));
+        W().mnuLanguage->trigger();
+        QFile::remove(own);
     }
 
     void theLanguageSwitchTranslatesAndKeepsPenCaptions()
@@ -256,7 +292,7 @@ private slots:
         f->window.reset();
         f->window = std::make_unique<frmResolver>(*f->store, f->dialogs, home.filePath("nothing.xml"));
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QCOMPARE(f->dialogs.messages.shown[0].prompt, MissingTranslation);
+        QCOMPARE(f->dialogs.messages.shown[0].prompt, MissingTranslation(home.filePath("nothing.xml")));
         QCOMPARE(W().mnuSpiel->title(), QString("Spiel"));
         W().mnuLanguage->trigger();
         QCOMPARE(f->store->GetSetting("Settings", "LanguageCode"), QString("SG"));
@@ -367,7 +403,7 @@ private slots:
         broken.close();
 
         W().mnuLanguage->trigger();
-        QCOMPARE(f->dialogs.messages.shown.back().prompt, MissingTranslation);
+        QCOMPARE(f->dialogs.messages.shown.back().prompt, MissingTranslation(path));
         const clsInventory::Message* kept = W().module.objTranslation->Inventory().Lookup("frmResolver", "Spiel");
         QVERIFY(kept);
         QCOMPARE(kept->translation, QString("Game"));
