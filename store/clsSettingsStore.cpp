@@ -55,6 +55,31 @@ clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& conne
     }
 }
 
+clsSettingsStore::clsSettingsStore(const QString& filePath, InMemory)
+    : strFilePath(filePath), strConnection(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    Open(QStringLiteral(":memory:"), QString());
+    CopyFileIntoMemory();
+}
+
+std::unique_ptr<clsSettingsStore> clsSettingsStore::CopyInMemory(const QString& filePath, const QString& why)
+{
+    std::unique_ptr<clsSettingsStore> store(new clsSettingsStore(filePath, InMemory{}));
+    store->strProblem = why;
+    return store;
+}
+
+void clsSettingsStore::CopyFileIntoMemory()
+{
+    // Only read: the file is attached, copied and let go. A file that is missing or
+    // cannot be read leaves the copy empty.
+    if (!QFileInfo(strFilePath).isFile() || !Execute(QStringLiteral("ATTACH DATABASE ? AS stored"), { strFilePath }))
+        return;
+    Execute(QStringLiteral("INSERT OR REPLACE INTO settings SELECT application, section_fold, section, key_fold, key, value"
+                           " FROM stored.settings"));
+    Execute(QStringLiteral("DETACH DATABASE stored"));
+}
+
 clsSettingsStore::~clsSettingsStore()
 {
     QSqlDatabase::database(strConnection, false).close();

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class clsSettingsStore {
 public:
@@ -19,6 +20,9 @@ public:
     // Problem() then tells what happened. `connectOptions` are the SQLite driver's
     // (QSQLITE_BUSY_TIMEOUT, QSQLITE_OPEN_READONLY, ...).
     explicit clsSettingsStore(const QString& filePath = DefaultPath(), const QString& connectOptions = {});
+    // A store that reads the file's games and settings into memory and never writes the
+    // file, for a session that must leave it alone; `why` is told through Problem().
+    static std::unique_ptr<clsSettingsStore> CopyInMemory(const QString& filePath, const QString& why);
     ~clsSettingsStore();
     clsSettingsStore(const clsSettingsStore&) = delete;
     clsSettingsStore& operator=(const clsSettingsStore&) = delete;
@@ -55,6 +59,9 @@ public:
     QSqlDatabase Database() const;
 
 private:
+    struct InMemory {};
+    clsSettingsStore(const QString& filePath, InMemory);
+
     // How opening a file went.
     enum class Opened { Ok, Damaged, Busy, Failed };
     Opened Open(const QString& path, const QString& connectOptions);
@@ -64,6 +71,7 @@ private:
     // Tells the player what happened (what, SQLite's reason, the file, what follows) and
     // goes on with a store in memory.
     void WorkInMemory(const QString& what, const QString& reason, const QString& consequence);
+    void CopyFileIntoMemory();
 
     QString strFilePath;
     QString strConnection;

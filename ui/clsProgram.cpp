@@ -16,14 +16,43 @@ clsProgram::clsProgram(const QString& storePath, DialogService& dialogs)
 
 clsProgram::~clsProgram() = default;
 
+clsProgram::Lock clsProgram::TakeLock()
+{
+    if (lock.tryLock())
+        return Lock::Taken;
+    if (lock.error() != QLockFile::LockFailedError)
+        return Lock::Unavailable;
+    // A lock naming a process that has ended is taken over by tryLock itself; one that
+    // names nobody (empty, or unreadable) was never finished by a program and is stale.
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return Lock::HeldByRunningProgram;
+    if (lock.removeStaleLockFile() && lock.tryLock())
+        return Lock::Taken;
+    return lock.getLockInfo(&pid, &host, &application) ? Lock::HeldByRunningProgram : Lock::Unavailable;
+}
+
 bool clsProgram::Start(const QString& inventoryPath)
 {
     QDir().mkpath(QFileInfo(strStorePath).absolutePath());
-    if (!lock.tryLock()) {
+    switch (TakeLock()) {
+    case Lock::Taken:
+        store = std::make_unique<clsSettingsStore>(strStorePath);
+        break;
+    case Lock::HeldByRunningProgram:
         dialogs.ShowMessage("Der Zentrow Sudoku Resolver läuft bereits.", MsgBox::OkExclamation, "Zentrow Sudoku");
         return false;
+    case Lock::Unavailable:
+        store = clsSettingsStore::CopyInMemory(strStorePath,
+            QStringLiteral("Die Sperrdatei des Programms kann nicht angelegt werden (%1).\r\nDie Datei ist:\r\n%2\r\n"
+                           "Das Programm arbeitet mit einer Kopie Ihrer gespeicherten Spiele und Einstellungen; was Sie in "
+                           "dieser Sitzung ändern, wird nicht gespeichert.")
+                .arg(lock.error() == QLockFile::PermissionError ? QStringLiteral("keine Schreibrechte im Ordner")
+                                                                : QStringLiteral("der Ordner ist nicht zu beschreiben"),
+                    QDir::toNativeSeparators(lock.fileName())));
+        break;
     }
-    store = std::make_unique<clsSettingsStore>(strStorePath);
     window = std::make_unique<frmResolver>(*store, dialogs, inventoryPath);
     termination = std::make_unique<clsTerminationSignal>();
     QObject::connect(termination.get(), &clsTerminationSignal::received, window.get(), [this] { window->EndSession(); });

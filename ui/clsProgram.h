@@ -19,11 +19,16 @@ public:
     ~clsProgram();
 
     // Opens the store and builds the window; false, after telling the player, when
-    // another program runs on the same store, which is then left untouched.
+    // another program runs on the same store, which is then left untouched. When the
+    // lock cannot be taken for another reason (a data folder the player may not write),
+    // the program starts on a copy of the store in memory and says so.
     bool Start(const QString& inventoryPath = modMain::DefaultInventoryPath());
     frmResolver* Window() const { return window.get(); }
 
 private:
+    enum class Lock { Taken, HeldByRunningProgram, Unavailable };
+    Lock TakeLock();
+
     QString strStorePath;
     DialogService& dialogs;
     QLockFile lock;

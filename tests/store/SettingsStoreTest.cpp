@@ -201,6 +201,35 @@ private slots:
         QCOMPARE(reopened.GetSetting("Settings", "LanguageCode", "SG"), QString("SG"));
     }
 
+    void aCopyInMemoryReadsTheFileAndNeverWritesIt()
+    {
+        {
+            clsSettingsStore store(Path());
+            QVERIFY(store.SaveSetting("GameList", "1", "Zeitung"));
+            QVERIFY(store.SaveSetting("Zeitung", "11", "5"));
+        }
+        QFile file(Path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            const auto copy = clsSettingsStore::CopyInMemory(Path(), "warum");
+            QCOMPARE(copy->Problem(), QString("warum"));
+            QCOMPARE(copy->GetSetting("GameList", "1"), QString("Zeitung"));
+            QCOMPARE(copy->GetSetting("zeitung", "11"), QString("5"));
+            QVERIFY(copy->SaveSetting("Zeitung", "11", "7"));
+            QCOMPARE(copy->GetSetting("Zeitung", "11"), QString("7"));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+
+        const auto empty = clsSettingsStore::CopyInMemory(folder.filePath("nowhere/settings.sqlite"), "warum");
+        QCOMPARE(empty->GetSetting("GameList", "1", "keins"), QString("keins"));
+        QVERIFY(empty->SaveSetting("GameList", "1", "Neu"));
+        QVERIFY(!QFileInfo::exists(folder.filePath("nowhere")));
+    }
+
     void failedWritesGiveSqlitesReason()
     {
         {

@@ -76,6 +76,48 @@ private slots:
         QVERIFY(dialogs.Prompts().isEmpty());
     }
 
+    void aLockThatNamesNoProgramIsStale_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a lock") << QByteArray("not a lock\n");
+    }
+    void aLockThatNamesNoProgramIsStale()
+    {
+        QFETCH(QByteArray, contents);
+        QDir().mkpath(folder.filePath("data"));
+        QFile lock(folder.filePath("data/zentrow-sudoku.lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(contents);
+        lock.close();
+
+        ScriptedDialogs dialogs;
+        clsProgram program(StorePath(), dialogs);
+        QVERIFY(program.Start(ZENTROW_INVENTORY));
+        QVERIFY(dialogs.Prompts().isEmpty());
+    }
+
+    void aFolderWhereNoLockCanBeMadeStartsOnACopyInMemory()
+    {
+        // The data folder lies below a plain file: nobody, root included, can create it.
+        QFile plain(folder.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString storePath = folder.filePath("plain/data/settings.sqlite");
+
+        ScriptedDialogs dialogs;
+        clsProgram program(storePath, dialogs);
+        QVERIFY(program.Start(ZENTROW_INVENTORY));
+        QVERIFY(program.Window());
+        QCOMPARE(dialogs.Prompts().size(), 1);
+        QVERIFY2(dialogs.Prompts()[0].startsWith("Die Sperrdatei des Programms kann nicht angelegt werden"), qPrintable(dialogs.Prompts()[0]));
+        QVERIFY(dialogs.Prompts()[0].contains(folder.filePath("plain/data/zentrow-sudoku.lock")));
+        program.Window()->board->WriteQuietly(11, "5");
+        QVERIFY(program.Window()->StoreCurrentGame());
+        QVERIFY(program.Window()->close());
+        QCOMPARE(dialogs.Prompts().size(), 1); // closing asks nothing: the session was in memory
+    }
+
     void terminationStoresTheBoardAndCloses()
     {
         ScriptedDialogs dialogs;
