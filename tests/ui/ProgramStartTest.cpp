@@ -45,18 +45,20 @@ private slots:
         QVERIFY(firstDialogs.Prompts().isEmpty());
     }
 
-    void aLockLeftByACrashedRunIsTakenOver()
+    // Locks that no running program holds: one as this program writes it but naming a
+    // process that has ended, and ones that name nobody.
+    void aStaleLockIsTakenOver_data()
     {
-        // A lock as this program writes it, but naming a process that has ended.
+        QTest::addColumn<QByteArray>("contents");
         QDir().mkpath(folder.filePath("data"));
         const QString path = folder.filePath("data/zentrow-sudoku.lock");
-        QByteArray contents;
+        QByteArray crashed;
         {
             QLockFile probe(path);
             QVERIFY(probe.tryLock());
             QFile written(path);
             QVERIFY(written.open(QIODevice::ReadOnly));
-            contents = written.readAll();
+            crashed = written.readAll();
         }
         QProcess gone;
         gone.start("sleep", { "60" });
@@ -64,25 +66,12 @@ private slots:
         const qint64 pid = gone.processId();
         gone.kill();
         QVERIFY(gone.waitForFinished());
-        contents.replace(0, contents.indexOf('\n'), QByteArray::number(pid));
-        QFile lock(path);
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(contents);
-        lock.close();
-
-        ScriptedDialogs dialogs;
-        clsProgram program(StorePath(), dialogs);
-        QVERIFY(program.Start(ZENTROW_INVENTORY));
-        QVERIFY(dialogs.Prompts().isEmpty());
-    }
-
-    void aLockThatNamesNoProgramIsStale_data()
-    {
-        QTest::addColumn<QByteArray>("contents");
+        crashed.replace(0, crashed.indexOf('\n'), QByteArray::number(pid));
+        QTest::newRow("left by a crashed run") << crashed;
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not a lock") << QByteArray("not a lock\n");
     }
-    void aLockThatNamesNoProgramIsStale()
+    void aStaleLockIsTakenOver()
     {
         QFETCH(QByteArray, contents);
         QDir().mkpath(folder.filePath("data"));
