@@ -1,4 +1,5 @@
 #include "CoreDoubles.h"
+#include "MissingTranslation.h"
 #include "WindowTexts.h"
 #include "frmEditTranslation.h"
 #include "modMain.h"
@@ -38,10 +39,6 @@ const char* const SmallInventory = R"(<?xml version="1.0" encoding="utf-8"?>
 </context>
 </TS>
 )";
-
-const std::string MissingMessage = "Translation not found. Please install this software correctly.\r\n\r\n"
-                                   "For German Language only the EXE-file will be downloaded. \r\n"
-                                   "If you switch to English, you need to install the Zentrow Sudoku by running the setup program.";
 
 struct SmallWindow : QWidget {
     SmallWindow()
@@ -180,7 +177,7 @@ private slots:
         QVERIFY(!module.LoadTranslation());
         QVERIFY(!module.bolTranslationLoaded);
         QCOMPARE(messages.shown.size(), size_t(1));
-        QCOMPARE(messages.shown[0].prompt, MissingMessage);
+        QCOMPARE(messages.shown[0].prompt, MissingTranslation(path));
         QCOMPARE(messages.shown[0].buttons, 16);
         QCOMPARE(messages.shown[0].title, std::string("Zentrow Sudoku problem"));
     }

@@ -1,5 +1,6 @@
 #include "QtDialogService.h"
 #include "WindowTestCase.h"
+#include "MissingTranslation.h"
 #include "WindowTexts.h"
 #include "clsSymbolBar.h"
 #include "frmAbout.h"
@@ -21,13 +22,6 @@
 #include <QTableWidget>
 
 namespace {
-// The message when the inventory at `path` cannot be read.
-std::string MissingTranslation(const QString& path)
-{
-    return "Translation not found: " + path.toStdString() + "\r\n\r\n"
-        + "The English texts come with the Debian package zentrow-sudoku. To put them back in place, install the "
-          "package again:\r\nsudo apt install --reinstall zentrow-sudoku";
-}
 
 // Where an object sits below the window: object names with the place among siblings.
 QString PathOf(const QObject* object, const QObject* window)
