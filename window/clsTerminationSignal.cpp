@@ -8,6 +8,9 @@
 namespace {
 int sockets[2] = { -1, -1 }; // [0] written by the handler, [1] read by the notifier
 
+// A kill, a closed terminal, Ctrl+C in the terminal that started the program.
+constexpr int EndingSignals[] = { SIGTERM, SIGHUP, SIGINT };
+
 void OnTerminate(int)
 {
     const char byte = 1;
@@ -28,12 +31,14 @@ clsTerminationSignal::clsTerminationSignal()
     action.sa_handler = OnTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int ending : EndingSignals)
+        ::sigaction(ending, &action, nullptr);
 }
 
 clsTerminationSignal::~clsTerminationSignal()
 {
-    std::signal(SIGTERM, SIG_DFL);
+    for (const int ending : EndingSignals)
+        std::signal(ending, SIG_DFL);
     delete notifier;
     ::close(sockets[0]);
     ::close(sockets[1]);

@@ -1,6 +1,7 @@
 #pragma once
-// Turns SIGTERM (a kill, the end of a service manager's session) into a Qt signal on
-// the user-interface thread: the signal handler only writes a byte into a socket pair,
+// Turns SIGTERM (a kill, the end of a service manager's session), SIGHUP (a closed
+// terminal) and SIGINT (Ctrl+C in the terminal) into a Qt signal on the user-interface
+// thread: the signal handler only writes a byte into a socket pair,
 // whose other end a notifier reads. One instance at a time.
 #include <QObject>
 

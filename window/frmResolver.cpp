@@ -310,7 +310,7 @@ void frmResolver::ConnectCommands()
             close();
     });
     storeSoon.setSingleShot(true);
-    storeSoon.setInterval(500);
+    storeSoon.setInterval(0); // the next turn of the event loop: the changes of one command land together
     connect(&storeSoon, &QTimer::timeout, this, [this] { storeSoon_Timer(); });
     for (clsFieldBox* cell : board->Cells())
         connect(cell, &QLineEdit::textChanged, this, [this] { StoreCurrentGameSoon(); });

@@ -247,7 +247,7 @@ private:
     bool bolShown = false;
     bool bolClosed = false;
     QTimer closeWhenIdle; // a close request during a calculation waits for its end
-    QTimer storeSoon;     // runs from the first change not yet stored
+    QTimer storeSoon;     // stores the board in the event-loop turn after a change
     bool bolStoreFailureTold = false;
     bool bolEndingSession = false;
     bool bolSeveralTold = false; // the notice of several solutions, once a puzzle

@@ -96,15 +96,19 @@ private slots:
         QVERIFY(!f->window->isVisible());
     }
 
-    void theBoardIsStoredWithinASecondOfEveryChange()
+    void theBoardIsStoredInTheEventLoopTurnAfterEveryChange()
     {
         f->Type(11, "5");
+        QCoreApplication::processEvents(); // one turn: a kill from now on loses nothing
+        QCOMPARE(Stored("CurrentGame", "11"), QString("5"));
         f->window->board->mnuPossibilities_Click(); // candidates are no digits of the player's
-        QTRY_COMPARE(Stored("CurrentGame", "11"), QString("5")); // half a second after the change
+        QCoreApplication::processEvents();
+        QCOMPARE(Stored("CurrentGame", "11"), QString("5"));
         QCOMPARE(Stored("CurrentGame", "12"), QString());
         f->Type(99, "7");
-        QTRY_COMPARE(Stored("CurrentGame", "99"), QString("7"));
-        QVERIFY(f->window->isVisible()); // stored without closing: a crash now loses nothing
+        QCoreApplication::processEvents();
+        QCOMPARE(Stored("CurrentGame", "99"), QString("7"));
+        QVERIFY(f->window->isVisible()); // stored without closing
     }
 
     void aStoreLockedAtStartIsToldAndKept()

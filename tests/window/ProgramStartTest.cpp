@@ -1,5 +1,5 @@
-// The program as main starts it: one program per store, and a SIGTERM that stores the
-// board before the window goes.
+// The program as main starts it: one program per store, and an ending signal (SIGTERM,
+// SIGHUP, SIGINT) that stores the board before the window goes.
 #include "ScriptedDialogs.h"
 #include "clsBoard.h"
 #include "clsProgram.h"
@@ -107,17 +107,26 @@ private slots:
         QCOMPARE(dialogs.Prompts().size(), 1); // closing asks nothing: the session was in memory
     }
 
-    void terminationStoresTheBoardAndCloses()
+    // A kill, a closed terminal and Ctrl+C in the terminal all store the board and close.
+    void anEndingSignalStoresTheBoardAndCloses_data()
     {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void anEndingSignalStoresTheBoardAndCloses()
+    {
+        QFETCH(int, ending);
         ScriptedDialogs dialogs;
         clsProgram program(StorePath(), dialogs);
         QVERIFY(program.Start(ZENTROW_INVENTORY));
         program.Window()->show();
-        program.Window()->board->txtField(55)->setText("8");
-        std::raise(SIGTERM);
+        program.Window()->board->txtField(55)->setText(QString::number(ending % 9 + 1));
+        std::raise(ending);
         QTRY_VERIFY(!program.Window()->isVisible());
         clsSettingsStore reader(StorePath());
-        QCOMPARE(reader.GetSetting("CurrentGame", "55"), QString("8"));
+        QCOMPARE(reader.GetSetting("CurrentGame", "55"), QString::number(ending % 9 + 1));
     }
 };
 
