@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 class DialogService : public MessageService {
 public:
     // The text that the player typed; the empty text when the box was cancelled.
@@ -17,4 +19,8 @@ public:
     // the empty text when the dialog was cancelled.
     virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual void Beep() = 0;
+
+    // The system's print dialog for `printer` (which printer, how many copies).
+    enum class PrinterChoice { Chosen, Cancelled, NoPrinter };
+    virtual PrinterChoice ChoosePrinter(QPrinter& printer) = 0;
 };

@@ -6,6 +6,7 @@
 namespace MsgBox {
 // Buttons codes.
 constexpr int OkCritical = 16;
+constexpr int YesNoCancelQuestion = 35;
 constexpr int YesNoQuestion = 36;
 constexpr int OkExclamation = 48;
 constexpr int OkCancelExclamation = 49;

@@ -5,12 +5,6 @@
 
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
-
-bool HasDefaultPrinter()
-{
-    return !QPrinterInfo::defaultPrinter().isNull();
-}
 
 bool PrintSheet(QPrinter& printer, const clsPrintSheet& sheet, QString& error)
 {

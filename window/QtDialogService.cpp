@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 
 std::unique_ptr<QMessageBox> QtDialogService::BuildMessageBox(const std::string& prompt, int buttons, const std::string& title) const
 {
@@ -18,6 +20,11 @@ std::unique_ptr<QMessageBox> QtDialogService::BuildMessageBox(const std::string&
     case MsgBox::YesNoQuestion:
         box->setIcon(QMessageBox::Question);
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgBox::YesNoCancelQuestion: // Escape and the window's close button cancel
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setEscapeButton(QMessageBox::Cancel);
         break;
     case MsgBox::OkCancelExclamation:
         box->setIcon(QMessageBox::Warning);
@@ -69,4 +76,12 @@ QString QtDialogService::OpenFileName(const QString& title, const QString& folde
 void QtDialogService::Beep()
 {
     QApplication::beep();
+}
+
+DialogService::PrinterChoice QtDialogService::ChoosePrinter(QPrinter& printer)
+{
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return PrinterChoice::NoPrinter;
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted ? PrinterChoice::Chosen : PrinterChoice::Cancelled;
 }

@@ -19,6 +19,7 @@ public:
     QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override;
     QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
     void Beep() override;
+    PrinterChoice ChoosePrinter(QPrinter& printer) override;
 
 private:
     QPointer<QWidget> owner;

@@ -225,7 +225,8 @@ private:
     // board as before once the sheet is made.
     clsPrintSheet BoardSheet();
     void BoardAfterSheet();
-    void PrintAtOnce(const clsPrintSheet& sheet);
+    // Asks for the printer (and copies) in the print dialog, then prints the sheet there.
+    void PrintOnChosenPrinter(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
     // True, after a beep, while a calculation runs: a command that replaces the board or

@@ -1,5 +1,5 @@
 // Printing the board: the sheet is built as a workbook; the player either prints it
-// at once on the default printer, or gets the workbook to change and print it in the
+// on the printer chosen in the print dialog, or gets the workbook to change and print it in the
 // desktop's spreadsheet program. The same sheet can also be saved as a PDF file.
 #include "DialogService.h"
 #include "DocumentFiles.h"
@@ -68,10 +68,10 @@ void frmResolver::mnuPrint_Click()
     if (QFile::exists(workbook)) {
         const int answer = dialogs.ShowMessage(std::string("Der Zentrow Sudoku Resolver hat den Ausdruck nun vorbereitet.")
                 + MsgBox::CrLf + "Möchten den Ausdruck vorher selber bearbeiten?",
-            MsgBox::YesNoQuestion, PrintTitle);
+            MsgBox::YesNoCancelQuestion, PrintTitle);
         if (answer == MsgBox::No)
-            PrintAtOnce(sheet);
-        else
+            PrintOnChosenPrinter(sheet);
+        else if (answer == MsgBox::Yes)
             OpenInSpreadsheet(workbook);
     }
     BoardAfterSheet();
@@ -102,13 +102,18 @@ void frmResolver::mnuSavePdf_Click()
     BoardAfterSheet();
 }
 
-void frmResolver::PrintAtOnce(const clsPrintSheet& sheet)
+void frmResolver::PrintOnChosenPrinter(const clsPrintSheet& sheet)
 {
-    if (!HasDefaultPrinter()) {
+    QPrinter printer(QPrinter::HighResolution);
+    switch (dialogs.ChoosePrinter(printer)) {
+    case DialogService::PrinterChoice::NoPrinter:
         dialogs.ShowMessage("Es ist kein Drucker eingerichtet, daher kann nicht gedruckt werden.", MsgBox::OkExclamation, PrintTitle);
         return;
+    case DialogService::PrinterChoice::Cancelled:
+        return;
+    case DialogService::PrinterChoice::Chosen:
+        break;
     }
-    QPrinter printer(QPrinter::HighResolution);
     QString error;
     if (!PrintSheet(printer, sheet, error))
         dialogs.ShowMessage(error.toStdString(), MsgBox::OkExclamation, PrintTitle);

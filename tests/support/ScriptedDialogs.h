@@ -6,6 +6,7 @@
 #include "DialogService.h"
 
 #include <QStringList>
+#include <functional>
 
 class ScriptedDialogs : public DialogService {
 public:
@@ -31,6 +32,13 @@ public:
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
     void Beep() override { ++beeps; }
+    // No printer unless a test sets one up: `onChoosePrinter` may set the printer up (a
+    // PDF file) and answer.
+    PrinterChoice ChoosePrinter(QPrinter& printer) override
+    {
+        ++printerDialogs;
+        return onChoosePrinter ? onChoosePrinter(printer) : PrinterChoice::NoPrinter;
+    }
 
     // The prompts shown, in order.
     QStringList Prompts() const
@@ -55,5 +63,7 @@ public:
     QStringList openAnswers;
     QList<Save> opens; // title, folder, filter
     int beeps = 0;
+    int printerDialogs = 0;
+    std::function<PrinterChoice(QPrinter&)> onChoosePrinter;
     std::function<void()> onMessage; // runs as a message box opens
 };

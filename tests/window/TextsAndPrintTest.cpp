@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QProcess>
 #include <QPushButton>
@@ -502,11 +503,55 @@ private slots:
         const QStringList prompts = f->dialogs.Prompts();
         QCOMPARE(prompts.size(), 2);
         QCOMPARE(prompts[0], QString("Der Zentrow Sudoku Resolver hat den Ausdruck nun vorbereitet.\r\nMöchten den Ausdruck vorher selber bearbeiten?"));
-        QCOMPARE(f->dialogs.messages.shown[0].buttons, 36);
+        QCOMPARE(f->dialogs.messages.shown[0].buttons, int(MsgBox::YesNoCancelQuestion));
         QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Zentrow Sudoku"));
         QVERIFY(prompts[1].contains("kein Drucker"));
         QCOMPARE(f->Cell(13)->text(), QString("3456789")); // candidates shown again
         QCOMPARE(f->Cell(11)->text(), QString("1"));
+    }
+
+    void escapeOnThePrintQuestionPrintsNothing()
+    {
+        // The question as the real dialog service builds it: Escape and the close button
+        // give Cancel, never No (which would print).
+        QtDialogService service;
+        const auto box = service.BuildMessageBox("Frage?", MsgBox::YesNoCancelQuestion, "Zentrow Sudoku");
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
+
+        const auto opener = ScriptedOpener::Into(W());
+        f->SetBoard("53..7....");
+        f->dialogs.messages.answers = { MsgBox::Cancel };
+        W().mnuPrint->trigger();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QCOMPARE(f->dialogs.printerDialogs, 0);
+        QVERIFY(opener->empty());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir(documents).entryList({ "Zentrow Sudoku *" }).isEmpty());
+    }
+
+    void printingAtOnceAsksForThePrinterFirst_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("printer chosen") << true;
+        QTest::newRow("dialog cancelled") << false;
+    }
+    void printingAtOnceAsksForThePrinterFirst()
+    {
+        QFETCH(bool, chosen);
+        const QString printout = home.filePath("printout.pdf");
+        QFile::remove(printout);
+        f->dialogs.onChoosePrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat); // the printer the player chose
+            printer.setOutputFileName(printout);
+            return chosen ? DialogService::PrinterChoice::Chosen : DialogService::PrinterChoice::Cancelled;
+        };
+        f->SetBoard("53..7....");
+        f->dialogs.messages.answers = { MsgBox::No };
+        W().mnuPrint->trigger();
+        f->dialogs.onChoosePrinter = nullptr;
+        QCOMPARE(f->dialogs.printerDialogs, 1);
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1)); // nothing to tell either way
+        QCOMPARE(QFileInfo(printout).size() > 0, chosen);
     }
 
     void printingForEditingLeavesAWorkbookInTheDocuments_data()
