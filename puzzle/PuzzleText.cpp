@@ -305,20 +305,23 @@ ScannedLine ScanLine(int number, Line line)
     return scanned;
 }
 
-// A spreadsheet column of 81 cells, one a line, where an empty line is an empty cell.
+// A spreadsheet column of 81 cells, one a line, where an empty line is an empty cell;
+// 81 lines of nothing are no column.
 std::optional<std::vector<uint8_t>> ColumnCells(const std::vector<std::u32string>& lines)
 {
     const size_t count = lines.size() == PuzzleCells + 1 && Trimmed(lines.back()).empty() ? PuzzleCells : lines.size();
     if (count != PuzzleCells)
         return std::nullopt;
     std::vector<uint8_t> cells;
+    bool filled = false;
     for (size_t i = 0; i < count; ++i) {
         const std::optional<uint8_t> cell = CellOf(lines[i], true);
         if (!cell || Trimmed(lines[i]).size() > 1)
             return std::nullopt;
         cells.push_back(*cell);
+        filled = filled || !Trimmed(lines[i]).empty();
     }
-    return cells;
+    return filled ? std::optional(cells) : std::nullopt;
 }
 
 ListedPuzzle Listed(int line, const std::vector<uint8_t>& cells)

@@ -252,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadPuzzleTest,
         Fails("EightyTwoCells", Classic + ".", PuzzleError::Kind::TooManyCells, 82),
         Fails("EightRowsOfNine", "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n",
             PuzzleError::Kind::TooFewCells, 72),
+        Fails("EightyOneEmptyLines", std::string(80, '\n'), PuzzleError::Kind::TooFewCells, 0),
         Fails("TwoPuzzles", QqwingReadable + Replaced(QqwingReadable, " 5 3 .", " 5 4 ."), PuzzleError::Kind::TooManyCells, 162),
         // A '+' or '=' among cells does not make later stars corners of a rule: they are
         // counted as the cells they are, and a puzzle far too long never overruns the board.

@@ -222,6 +222,7 @@ private slots:
         const QString lead = "Der Text in der Zwischenablage ist kein Rätsel:\r\n";
         QTest::newRow("too few") << Puzzle.left(80) << false << lead + "Zu wenige Felder: 80 von 81";
         QTest::newRow("two digits") << "12" << false << lead + "Zu wenige Felder: 2 von 81";
+        QTest::newRow("three digits after a blank") << " 347" << false << lead + "Zu wenige Felder: 3 von 81";
         QTest::newRow("too many") << Puzzle + "1" << false << lead + "Zu viele Felder: 82 statt 81";
         QTest::newRow("a letter") << "# from a web page\n" + Puzzle + "0r" << false
                                   << lead + "Unbekanntes Zeichen 'r' in Zeile 2, Spalte 83";
