@@ -45,7 +45,7 @@ bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, co
         if (listed.reading)
             take(listed.intLine, listed.reading.digits);
         else
-            std::cout << "invalid line " << listed.intLine << ": " << listed.reading.error->Describe() << "\n";
+            std::cout << "invalid line " << listed.intLine << ": " << listed.reading.error->Reason().Text() << "\n";
     }
     return true;
 }

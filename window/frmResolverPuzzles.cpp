@@ -40,6 +40,44 @@ std::string Difficulty(const CellDigits& digits)
         return "Schwierigkeit: mit den Techniken des Programms nicht lösbar";
     return rating.hardest ? RatingSentence(*rating.hardest).Text() : std::string();
 }
+
+// Where a puzzle text comes from, in the words of the window's questions (German, each
+// translated as it is shown).
+struct PuzzleSource {
+    QString title;
+    std::string refusal;  // told before the reason why the text is no puzzle, translated
+    QString question;     // which of several, %1 their count
+    std::string noNumber; // the text's name in "... enthält kein Rätsel mit der Nummer"
+};
+
+// The puzzle of a pasted or opened text as the player picks it: the only one, one of
+// several by its number, or none, and the player is told why.
+std::optional<CellDigits> PickedPuzzle(const std::string& text, const PuzzleSource& source, DialogService& dialogs, modMain& module)
+{
+    const PuzzleOffer offer = OfferedPuzzles(text);
+    const QString title = module.TranslateText(source.title);
+    if (offer.colPuzzles.empty()) {
+        const Sentence reason = offer.error.Reason();
+        const QString shape = module.TranslateText(QString::fromStdString(reason.strTemplate));
+        dialogs.ShowMessage(source.refusal + CrLf + FillIn(shape.toStdString(), reason.colArgs), MsgBox::OkExclamation,
+            title.toStdString());
+        return std::nullopt;
+    }
+    if (offer.colPuzzles.size() == 1)
+        return offer.colPuzzles[0];
+    const QString count = QString::number(offer.colPuzzles.size());
+    const QString answer = dialogs.InputBox(module.TranslateText(source.question).arg(count), title, QStringLiteral("1"));
+    bool number = false;
+    const int chosen = answer.trimmed().toInt(&number);
+    if (answer.isEmpty())
+        return std::nullopt;
+    if (!number || chosen < 1 || chosen > int(offer.colPuzzles.size())) {
+        dialogs.ShowMessage(source.noNumber + " enthält kein Rätsel mit der Nummer \"" + answer.toStdString() + "\".",
+            MsgBox::OkExclamation, source.title.toStdString());
+        return std::nullopt;
+    }
+    return offer.colPuzzles[size_t(chosen - 1)];
+}
 }
 
 void frmResolver::BuildPuzzleMenus()
@@ -132,10 +170,19 @@ void frmResolver::mnuCopyPuzzle_Click()
 void frmResolver::mnuPastePuzzle_Click()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (const PuzzleReading reading = ReadPuzzle(text.toStdString()))
-        NewPuzzle(reading.digits);
-    else if (const clsFieldBox* cell = board->txtField(state.lngCurrentField); cell && cell->hasFocus())
-        board->PasteIntoCell(cell->Index());
+    // One character is the player's entry for the current cell; more is a puzzle.
+    if (text.trimmed().size() <= 1) {
+        if (const clsFieldBox* cell = board->txtField(state.lngCurrentField); cell && cell->hasFocus())
+            board->PasteIntoCell(cell->Index());
+        return;
+    }
+    if (RefusedWhileCalculating())
+        return;
+    const PuzzleSource source{ QStringLiteral("Rätsel einfügen"),
+        module.TranslateText(QStringLiteral("Der Text in der Zwischenablage ist kein Rätsel:")).toStdString(),
+        QStringLiteral("Der Text enthält %1 Rätsel. Welches soll eingefügt werden (1 bis %1)?"), "Der Text" };
+    if (const std::optional<CellDigits> digits = PickedPuzzle(text.toStdString(), source, dialogs, module))
+        NewPuzzle(*digits);
 }
 
 std::optional<CellDigits> frmResolver::PuzzleOfFile(const QString& path)
@@ -146,34 +193,11 @@ std::optional<CellDigits> frmResolver::PuzzleOfFile(const QString& path)
             "Rätsel öffnen");
         return std::nullopt;
     }
-    const std::string text = file.readAll().toStdString();
-    if (const PuzzleReading whole = ReadPuzzle(text))
-        return whole.digits;
-    std::vector<CellDigits> puzzles;
-    for (const ListedPuzzle& listed : ListPuzzles(text))
-        if (listed.reading)
-            puzzles.push_back(listed.reading.digits);
-    if (puzzles.empty()) {
-        dialogs.ShowMessage("Die Datei enthält kein Rätsel, das sich lesen lässt:" + CrLf + NativePath(path),
-            MsgBox::OkExclamation, "Rätsel öffnen");
-        return std::nullopt;
-    }
-    if (puzzles.size() == 1)
-        return puzzles[0];
-    const QString count = QString::number(puzzles.size());
-    const QString answer = dialogs.InputBox(
-        module.TranslateText(QStringLiteral("Die Datei enthält %1 Rätsel. Welches soll geöffnet werden (1 bis %1)?")).arg(count),
-        module.TranslateText(QStringLiteral("Rätsel öffnen")), QStringLiteral("1"));
-    bool number = false;
-    const int chosen = answer.trimmed().toInt(&number);
-    if (answer.isEmpty())
-        return std::nullopt;
-    if (!number || chosen < 1 || chosen > int(puzzles.size())) {
-        dialogs.ShowMessage("Die Datei enthält kein Rätsel mit der Nummer \"" + answer.toStdString() + "\".",
-            MsgBox::OkExclamation, "Rätsel öffnen");
-        return std::nullopt;
-    }
-    return puzzles[size_t(chosen - 1)];
+    const PuzzleSource source{ QStringLiteral("Rätsel öffnen"),
+        module.TranslateText(QStringLiteral("Die Datei enthält kein Rätsel, das sich lesen lässt:")).toStdString() + CrLf
+            + NativePath(path),
+        QStringLiteral("Die Datei enthält %1 Rätsel. Welches soll geöffnet werden (1 bis %1)?"), "Die Datei" };
+    return PickedPuzzle(file.readAll().toStdString(), source, dialogs, module);
 }
 
 void frmResolver::mnuOpenPuzzle_Click()

@@ -88,7 +88,6 @@ private slots:
         QTest::newRow("a letter replaces a digit") << "5x" << -1 << 0 << "" << "";
         QTest::newRow("backspace before the digit") << "5" << 0 << int(Qt::Key_Backspace) << "" << "";
         QTest::newRow("delete after the digit") << "5" << 1 << int(Qt::Key_Delete) << "" << "";
-        QTest::newRow("pasting three digits") << "" << -1 << 0 << " 347" << "3";
         QTest::newRow("pasting over a digit") << "5" << 1 << 0 << "7" << "7";
     }
     void aCellKeepsOneCharacterAndTextsThatReadAsZeroGo()

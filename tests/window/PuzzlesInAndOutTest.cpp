@@ -1,10 +1,12 @@
 // Undo and redo, puzzles through the clipboard and text files, and their menu entries.
 #include "BoardColors.h"
+#include "RandomDigit.h"
 #include "WindowTestCase.h"
 #include "clsBoardHistory.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -140,6 +142,18 @@ private slots:
         QTest::newRow("empty cells written alike") << "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
         QTest::newRow("every empty mark") << "53-_7*x..6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
         QTest::newRow("nine lines") << "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n....8..79\n";
+        QTest::newRow("box drawing") << "┌───────┬───────┬───────┐\n"
+                                        "│ 5 3 . │ . 7 . │ . . . │\n│ 6 . . │ 1 9 5 │ . . . │\n│ . 9 8 │ . . . │ . 6 . │\n"
+                                        "├───────┼───────┼───────┤\n"
+                                        "│ 8 . . │ . 6 . │ . . 3 │\n│ 4 . . │ 8 . 3 │ . . 1 │\n│ 7 . . │ . 2 . │ . . 6 │\n"
+                                        "├───────┼───────┼───────┤\n"
+                                        "│ . 6 . │ . . . │ 2 8 . │\n│ . . . │ 4 1 9 │ . . 5 │\n│ . . . │ . 8 . │ . 7 9 │\n"
+                                        "└───────┴───────┴───────┘\n";
+        QTest::newRow("spreadsheet") << "5\t3\t\t\t7\t\t\t\t\n6\t\t\t1\t9\t5\t\t\t\n\t9\t8\t\t\t\t\t6\t\n8\t\t\t\t6\t\t\t\t3\n"
+                                        "4\t\t\t8\t\t3\t\t\t1\n7\t\t\t\t2\t\t\t\t6\n\t6\t\t\t\t\t2\t8\t\n\t\t\t4\t1\t9\t\t\t5\n"
+                                        "\t\t\t\t8\t\t\t7\t9\n";
+        QTest::newRow("with a rating") << "\uFEFF" + Puzzle + "\t7.2/1.2/1.2";
+        QTest::newRow("written by the program") << Written;
         QTest::newRow("drawn grid") << "+-------+-------+-------+\n"
                                        "| 5 3 . | . 7 . | . . . |\n| 6 . . | 1 9 5 | . . . |\n| . 9 8 | . . . | . 6 . |\n"
                                        "+-------+-------+-------+\n"
@@ -186,6 +200,70 @@ private slots:
         QCOMPARE(f->Cell(23)->text(), QString("7"));
         QCOMPARE(f->BoardLine().remove(11, 1), QString(Puzzle).remove(11, 1));
         QVERIFY(f->dialogs.messages.shown.empty());
+    }
+
+    void aCopiedPuzzleIsPastedWhole()
+    {
+        SeedRandomDigits(7);
+        W().mnuEasy->trigger();
+        const QString generated = f->BoardLine();
+        Keys(55, Qt::Key_C, Qt::ControlModifier);
+        Keys(55, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f->BoardLine(), QString(81, '.'));
+        Keys(55, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->BoardLine(), generated);
+    }
+
+    void aPasteThatIsNoPuzzleSaysWhy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("prompt");
+        const QString lead = "Der Text in der Zwischenablage ist kein Rätsel:\r\n";
+        QTest::newRow("too few") << Puzzle.left(80) << false << lead + "Zu wenige Felder: 80 von 81";
+        QTest::newRow("two digits") << "12" << false << lead + "Zu wenige Felder: 2 von 81";
+        QTest::newRow("three digits after a blank") << " 347" << false << lead + "Zu wenige Felder: 3 von 81";
+        QTest::newRow("too many") << Puzzle + "1" << false << lead + "Zu viele Felder: 82 statt 81";
+        QTest::newRow("a letter") << "# from a web page\n" + Puzzle + "0r" << false
+                                  << lead + "Unbekanntes Zeichen 'r' in Zeile 2, Spalte 83";
+        QTest::newRow("a sign") << "7 €" << false << lead + "Unbekanntes Zeichen '€' in Zeile 1, Spalte 3";
+        QTest::newRow("English") << Puzzle.left(80) << true << "The text on the clipboard is no puzzle:\r\nToo few cells: 80 of 81";
+    }
+    void aPasteThatIsNoPuzzleSaysWhy()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, english);
+        QFETCH(QString, prompt);
+        if (english)
+            W().mnuLanguage->trigger();
+        StartWith(Other);
+        QGuiApplication::clipboard()->setText(text);
+        Keys(11, Qt::Key_V, Qt::ControlModifier); // an empty cell has the focus: no stray digit goes in
+        QCOMPARE(f->BoardLine(), Other);
+        QCOMPARE(f->dialogs.Prompts(), QStringList{ prompt });
+        QCOMPARE(f->dialogs.messages.shown[0].buttons, int(MsgBox::OkExclamation));
+        QCOMPARE(QString::fromStdString(f->dialogs.messages.shown[0].title), english ? QString("Paste Puzzle") : QString("Rätsel einfügen"));
+    }
+
+    void aPasteOfSeveralPuzzlesAsksWhich_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("board");
+        QTest::newRow("the second") << "2" << Puzzle;
+        QTest::newRow("cancelled") << "" << QString(81, '.');
+    }
+    void aPasteOfSeveralPuzzlesAsksWhich()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, board);
+        // The same puzzle in two forms counts once.
+        QGuiApplication::clipboard()->setText("Puzzle 1:\n" + Other + "\nPuzzle 2:\n" + Written);
+        f->dialogs.inputAnswers << answer;
+        Keys(55, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->dialogs.inputs.size(), 1);
+        QCOMPARE(f->dialogs.inputs[0].prompt, QString("Der Text enthält 2 Rätsel. Welches soll eingefügt werden (1 bis 2)?"));
+        QCOMPARE(f->dialogs.inputs[0].title, QString("Rätsel einfügen"));
+        QCOMPARE(f->BoardLine(), board);
     }
 
     void copyPutsTheBoardOnTheClipboard()
@@ -255,7 +333,8 @@ private slots:
         W().mnuOpenPuzzle->trigger();
         QCOMPARE(f->BoardLine(), Puzzle);
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QVERIFY(f->dialogs.Prompts()[0].startsWith("Die Datei enthält kein Rätsel, das sich lesen lässt:"));
+        QCOMPARE(f->dialogs.Prompts()[0], "Die Datei enthält kein Rätsel, das sich lesen lässt:\r\n"
+                + QDir::toNativeSeparators(f->folder.filePath("letter.txt")) + "\r\nUnbekanntes Zeichen 'D' in Zeile 1, Spalte 1");
     }
 
     void theEntriesSitInTheGameMenuAndSpeakEnglish_data()
