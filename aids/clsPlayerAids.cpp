@@ -121,7 +121,7 @@ void clsPlayerAids::GetHint(const clsShadow& objSudoku)
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
             clsFieldBox* cell = board.txtField(10 * row + col);
-            if (!cell->text().isEmpty())
+            if (!board.Entry(cell->Index()).isEmpty())
                 continue;
             const int16_t digit = objSudoku.Cell(row, col).FieldValue;
             if (digit < 1 || digit > 9)
@@ -142,7 +142,7 @@ void clsPlayerAids::mnuCheckField_Click()
         "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, ob diese Zahl korrekt ist. " + CrLf + Correct,
         [this, current](const std::shared_ptr<clsShadow>& solution) {
             clsFieldBox* cell = board.txtField(current);
-            const double typed = NumericReading(cell->text().toStdString());
+            const double typed = NumericReading(board.Entry(current).toStdString());
             const bool right = typed == solution->Cell(current / 10, current % 10).FieldValue;
             cell->SetBackColor(right ? BoardColors::Finished : BoardColors::Conflict);
         });
@@ -169,9 +169,10 @@ bool clsPlayerAids::MarkWrongNumbers(const clsShadow& solution)
 {
     for (int position = 0; position < 81; ++position) {
         clsFieldBox* cell = board.Cells()[position];
-        if (cell->text().isEmpty() || cell->ShowsCandidates())
+        const QString entry = board.Entry(cell->Index());
+        if (entry.isEmpty())
             continue;
-        const std::optional<int> value = StrictNumber(cell->text());
+        const std::optional<int> value = StrictNumber(entry);
         if (!value)
             return false; // the cells marked so far stay red
         if (*value != solution.At(position).FieldValue)

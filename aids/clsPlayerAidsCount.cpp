@@ -16,9 +16,8 @@ void clsPlayerAids::mnuCountWrong_Click()
         [this](const std::shared_ptr<clsShadow>& solution) {
             int wrong = 0;
             for (int position = 0; position < 81; ++position) {
-                const clsFieldBox* cell = board.Cells()[position];
-                if (!cell->text().isEmpty() && !cell->ShowsCandidates()
-                    && NumericReading(cell->text().toStdString()) != solution->At(position).FieldValue)
+                const QString entry = board.Entry(CellIndex(position));
+                if (!entry.isEmpty() && NumericReading(entry.toStdString()) != solution->At(position).FieldValue)
                     ++wrong;
             }
             const std::string told = wrong == 0 ? std::string("Alle Zahlen stimmen.")

@@ -112,7 +112,7 @@ void clsStepExplainer::Show(const Sentence& sentence, bool translateArgs, Pendin
     shown = sentence;
     bolTranslateArgs = translateArgs;
     pending = next;
-    explainedDigits = Digits();
+    explainedDigits = board.Digits();
     ShowInLanguage();
 }
 
@@ -145,18 +145,8 @@ void clsStepExplainer::Clear()
     label.clear();
 }
 
-std::array<int, 81> clsStepExplainer::Digits() const
-{
-    clsShadow current;
-    current.LoadFormValues(board);
-    std::array<int, 81> digits{};
-    for (int position = 0; position < 81; ++position)
-        digits[position] = current.At(position).FieldValue;
-    return digits;
-}
-
 void clsStepExplainer::CellChanged()
 {
-    if (!shown.strTemplate.empty() && Digits() != explainedDigits)
+    if (!shown.strTemplate.empty() && board.Digits() != explainedDigits)
         Clear();
 }

@@ -5,6 +5,7 @@
 // on the board changes. A second call without a change in between carries the step out.
 // Candidates removed by carried-out steps are kept for the puzzle's solution, so that the
 // next explanation goes further, and are shown while the candidate display is on.
+#include "CellDigits.h"
 #include "Step.h"
 #include "StepText.h"
 
@@ -52,8 +53,6 @@ private:
     void Frame(int cell, const QColor& color);
     void Explain(const clsShadow& solution);
     void CarryOut(const std::function<void()>& hint);
-    // The board's digits, 0 for an empty cell or one that shows candidates.
-    std::array<int, 81> Digits() const;
     // A cell changed: a changed digit ends the explanation.
     void CellChanged();
 
@@ -67,7 +66,7 @@ private:
     std::optional<Step> step;   // the step explained
     int intWrongCell = 0;       // the first wrong number's cell index
     std::vector<int> colFramed; // the framed cells
-    std::array<int, 81> explainedDigits{};
+    CellDigits explainedDigits{};
     // The candidates removed by carried-out steps, and the solution they hold for.
     std::vector<CellDigit> colEliminated;
     std::shared_ptr<const clsShadow> eliminatedFor;

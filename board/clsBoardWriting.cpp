@@ -76,7 +76,7 @@ void clsBoard::ShowPossibilities()
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
             clsFieldBox* cell = txtField(10 * row + col);
-            if (!cell->ShowsCandidates() && !cell->text().isEmpty())
+            if (!Entry(cell->Index()).isEmpty())
                 continue;
             if (cell->Tag().isEmpty())
                 SwitchMode(int16_t(cell->Index()), false, true);
@@ -85,21 +85,13 @@ void clsBoard::ShowPossibilities()
     for (const clsFieldBox* cell : Cells())
         if (cell->text().isEmpty()) {
             // Told once for a board: again only after its digits have changed.
-            const QString digits = Digits();
-            if (digits != strMissingTold) {
-                strMissingTold = digits;
+            const CellDigits digits = Digits();
+            if (digits != digitsMissingTold) {
+                digitsMissingTold = digits;
                 emit candidatesMissing();
             }
             return;
         }
-}
-
-QString clsBoard::Digits() const
-{
-    QString digits;
-    for (const clsFieldBox* cell : Cells())
-        digits += (cell->ShowsCandidates() ? QString() : cell->text()) + QLatin1Char(',');
-    return digits;
 }
 
 void clsBoard::DelPos()

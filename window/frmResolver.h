@@ -144,8 +144,6 @@ public:
     // Puts the digits on the board as a new puzzle, as "Spiel aus Zeitung eingeben" and
     // typing would, after asking when the board holds digits; false when it did not.
     bool NewPuzzle(const CellDigits& digits);
-    // The board's digits 1 to 9 (0 for empty cells, candidates and anything else).
-    CellDigits BoardDigits() const;
 
     // --- New games ---
     void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);

@@ -31,12 +31,9 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 
 bool frmResolver::StoreCurrentGame()
 {
-    // A cell that shows candidates holds no digit of the player's.
     clsGameStore::Cells cells;
-    for (int position = 0; position < 81; ++position) {
-        const clsFieldBox* cell = board->Cells()[position];
-        cells[position] = cell->ShowsCandidates() ? QString() : cell->text();
-    }
+    for (int position = 0; position < 81; ++position)
+        cells[position] = board->Entry(CellIndex(position));
     clsSettingsStore::Transaction transaction(store);
     games.SaveCells(clsGameStore::CurrentGame, cells);
     shadow.SaveShadow();
@@ -83,7 +80,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
 
     clsGameStore::Cells cells;
     for (int position = 0; position < 81; ++position)
-        cells[position] = board->Cells()[position]->text();
+        cells[position] = board->Entry(CellIndex(position));
 
     const std::string notStored = "Das Spiel \"" + name.toStdString() + "\" konnte nicht gespeichert werden.";
     if (games.SlotOf(name) > 0) {

@@ -43,7 +43,7 @@ clsPrintSheet frmResolver::BoardSheet()
     board->DelPos();
     std::array<QString, 100> cells;
     for (const clsFieldBox* cell : board->Cells())
-        cells[cell->Index()] = cell->text();
+        cells[cell->Index()] = board->Entry(cell->Index());
     return clsPrintSheet(cells);
 }
 

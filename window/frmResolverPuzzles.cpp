@@ -93,23 +93,11 @@ void frmResolver::FrameCells(const std::vector<int>& indices)
         cell->SetFrameColor(std::find(indices.begin(), indices.end(), cell->Index()) != indices.end() ? BoardColors::Frame : QColor());
 }
 
-CellDigits frmResolver::BoardDigits() const
-{
-    CellDigits digits{};
-    for (int position = 0; position < 81; ++position) {
-        const clsFieldBox* cell = board->Cells()[position];
-        const QString text = cell->text();
-        if (!cell->ShowsCandidates() && text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
-            digits[position] = uint8_t(text[0].digitValue());
-    }
-    return digits;
-}
-
 bool frmResolver::NewPuzzle(const CellDigits& digits)
 {
     if (RefusedWhileCalculating())
         return false;
-    if (BoardDigits() != CellDigits{}
+    if (board->Digits() != CellDigits{}
         && dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
                MsgBox::YesNoQuestion, "Neues Rätsel")
             != MsgBox::Yes)
@@ -126,7 +114,7 @@ bool frmResolver::NewPuzzle(const CellDigits& digits)
 
 void frmResolver::mnuCopyPuzzle_Click()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(BoardDigits())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(board->Digits())));
 }
 
 void frmResolver::mnuPastePuzzle_Click()
@@ -197,7 +185,7 @@ void frmResolver::mnuSavePuzzle_Click()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     QSaveFile file(path);
-    const std::string text = WritePuzzle(BoardDigits());
+    const std::string text = WritePuzzle(board->Digits());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
         dialogs.ShowMessage("Die Datei konnte nicht geschrieben werden:" + CrLf + NativePath(path), MsgBox::OkExclamation,
             "Rätsel als Text speichern");
@@ -207,7 +195,7 @@ void frmResolver::mnuCheckPuzzle_Click()
 {
     if (RefusedWhileCalculating())
         return;
-    const CellDigits digits = BoardDigits();
+    const CellDigits digits = board->Digits();
     const PuzzleVerdict verdict = CheckPuzzle(digits);
     if (verdict.kind == PuzzleVerdict::Kind::Unique) {
         const std::string difficulty = Difficulty(digits);
@@ -259,7 +247,7 @@ void frmResolver::mnuCheckPuzzle_Click()
 
 void frmResolver::RunAid(int32_t lngUnpresetField, const std::function<void()>& aid)
 {
-    CellDigits givens = BoardDigits();
+    CellDigits givens = board->Digits();
     if (board->txtField(lngUnpresetField))
         givens[size_t(PositionOf(lngUnpresetField))] = 0;
     const auto before = shadow.ShadowGame;
