@@ -4,15 +4,18 @@
 #include "CellDigits.h"
 #include "Ladder.h"
 #include "clsBoard.h"
+#include "clsBoardHistory.h"
 #include "clsShadow.h"
 
 #include <QLabel>
 
-clsStepExplainer::clsStepExplainer(clsBoard& board, QLabel& label, Translator translate)
+clsStepExplainer::clsStepExplainer(clsBoard& board, clsBoardHistory& history, QLabel& label, Translator translate)
     : board(board), label(label), translate(std::move(translate))
 {
-    for (clsFieldBox* cell : board.Cells())
-        QObject::connect(cell, &QLineEdit::textChanged, &label, [this] { CellChanged(); });
+    QObject::connect(&history, &clsBoardHistory::digitChanged, &label, [this] {
+        if (!shown.strTemplate.empty())
+            Clear();
+    });
 }
 
 void clsStepExplainer::Next(const std::shared_ptr<const clsShadow>& solution, const std::function<void()>& hint)
@@ -112,7 +115,6 @@ void clsStepExplainer::Show(const Sentence& sentence, bool translateArgs, Pendin
     shown = sentence;
     bolTranslateArgs = translateArgs;
     pending = next;
-    explainedDigits = board.Digits();
     ShowInLanguage();
 }
 
@@ -143,10 +145,4 @@ void clsStepExplainer::Clear()
     pending = Pending::Nothing;
     step.reset();
     label.clear();
-}
-
-void clsStepExplainer::CellChanged()
-{
-    if (!shown.strTemplate.empty() && board.Digits() != explainedDigits)
-        Clear();
 }

@@ -93,7 +93,7 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     BuildMenus();
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
     aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
-    explainer = std::make_unique<clsStepExplainer>(*board, *lblExplain,
+    explainer = std::make_unique<clsStepExplainer>(*board, *history, *lblExplain,
         [this](const QString& text) { return module.TranslateText(text); });
     ConnectCommands();
     move(Twips(4965), Twips(4170));
