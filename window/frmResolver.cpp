@@ -312,8 +312,7 @@ void frmResolver::ConnectCommands()
     storeSoon.setSingleShot(true);
     storeSoon.setInterval(500);
     connect(&storeSoon, &QTimer::timeout, this, [this] { storeSoon_Timer(); });
-    for (clsFieldBox* cell : board->Cells())
-        connect(cell, &QLineEdit::textChanged, this, [this] { StoreCurrentGameSoon(); });
+    connect(history, &clsBoardHistory::digitChanged, this, [this] { StoreCurrentGameSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { StoreCurrentGame(); });
 }
 
