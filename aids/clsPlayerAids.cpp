@@ -1,6 +1,7 @@
 #include "clsPlayerAids.h"
 
 #include "BoardColors.h"
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "NumericReading.h"
 #include "clsBackgroundSolution.h"
@@ -42,10 +43,8 @@ clsPlayerAids::clsPlayerAids(clsBoard& board, clsWindowState& state, clsSolver& 
 
 bool clsPlayerAids::Begin()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (RefusedWhileCalculating(state, dialogs))
         return false;
-    }
     state.IsCalculationInProgress = true;
     return true;
 }
@@ -68,12 +67,10 @@ std::shared_ptr<clsShadow> clsPlayerAids::GetSolution(int32_t lngUnpresetField, 
 
 bool clsPlayerAids::BeginWithoutCandidates()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (!Begin())
         return false;
-    }
     board.DelPos();
-    return Begin();
+    return true;
 }
 
 void clsPlayerAids::WorkOnSolution(int32_t lngUnpresetField, const std::string& failure,

@@ -1,6 +1,6 @@
 #include "clsBoardHistory.h"
 
-#include "DialogService.h"
+#include "CalculationGuard.h"
 #include "clsBoard.h"
 #include "clsCellChange.h"
 #include "clsWindowState.h"
@@ -73,17 +73,13 @@ void clsBoardHistory::WriteDigit(int index, const QString& text)
 
 void clsBoardHistory::Undo()
 {
-    if (state.IsCalculationInProgress)
-        dialogs.Beep();
-    else
+    if (!RefusedWhileCalculating(state, dialogs))
         stack.undo();
 }
 
 void clsBoardHistory::Redo()
 {
-    if (state.IsCalculationInProgress)
-        dialogs.Beep();
-    else
+    if (!RefusedWhileCalculating(state, dialogs))
         stack.redo();
 }
 

@@ -226,9 +226,6 @@ private:
     void PrintAtOnce(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
-    // True, after a beep, while a calculation runs: a command that replaces the board or
-    // needs the solver waits, so that the running calculation's solution stays with its board.
-    bool RefusedWhileCalculating();
     // Tells the player, with SQLite's reason, when a write did not reach the store.
     bool TellIfNotStored(bool stored, const std::string& what);
     // The board is stored within a second of every change.

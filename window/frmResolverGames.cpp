@@ -1,4 +1,5 @@
 // Saved games and the game menus.
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "clsBoard.h"
 #include "Twips.h"
@@ -11,14 +12,6 @@
 namespace {
 const std::string SaveTitle = "Spiel speichern";
 const int GameCaptionTwips = 4500; // the widest caption of a game entry
-}
-
-bool frmResolver::RefusedWhileCalculating()
-{
-    if (!state.IsCalculationInProgress)
-        return false;
-    dialogs.Beep();
-    return true;
 }
 
 bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
@@ -114,7 +107,7 @@ void frmResolver::LoadGame(const QString& strLocation)
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     LoadGame(name);
     board->ShowNewBoard();
@@ -210,7 +203,7 @@ void frmResolver::bolSaveGame_Click()
 
 void frmResolver::mnuPaper_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     DeleteNotes();
     DeleteGame();

@@ -1,6 +1,7 @@
 // Printing the board: the sheet is built as a workbook; the player either prints it
 // at once on the default printer, or gets the workbook to change and print it in the
 // desktop's spreadsheet program. The same sheet can also be saved as a PDF file.
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "DocumentFiles.h"
 #include "FileOpener.h"
@@ -55,6 +56,8 @@ void frmResolver::BoardAfterSheet()
 
 void frmResolver::mnuPrint_Click()
 {
+    if (RefusedWhileCalculating(state, dialogs))
+        return;
     const clsPrintSheet sheet = BoardSheet();
     QTemporaryDir scratch;
     const QString workbook = scratch.filePath(QStringLiteral("Zentrow Sudoku.xlsx"));
@@ -79,7 +82,7 @@ void frmResolver::mnuPrint_Click()
 
 void frmResolver::mnuSavePdf_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     QString path = dialogs.SaveFileName(module.TranslateText(QStringLiteral("Als PDF speichern")), NewDocumentPath(QStringLiteral("pdf")),
         module.TranslateText(QStringLiteral("PDF-Dateien (*.pdf)")));

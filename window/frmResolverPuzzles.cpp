@@ -1,6 +1,7 @@
 // Puzzles in and out (the clipboard and text files), undo and redo, and the check of
 // the board's digits as a puzzle.
 #include "BoardColors.h"
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "DocumentFiles.h"
 #include "PuzzleCheck.h"
@@ -95,7 +96,7 @@ void frmResolver::FrameCells(const std::vector<int>& indices)
 
 bool frmResolver::NewPuzzle(const CellDigits& digits)
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return false;
     if (board->Digits() != CellDigits{}
         && dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
@@ -166,7 +167,7 @@ std::optional<CellDigits> frmResolver::PuzzleOfFile(const QString& path)
 
 void frmResolver::mnuOpenPuzzle_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     const QString path = dialogs.OpenFileName(module.TranslateText(QStringLiteral("Rätsel öffnen")), DocumentsFolder(),
         module.TranslateText(TextFiles));
@@ -193,7 +194,7 @@ void frmResolver::mnuSavePuzzle_Click()
 
 void frmResolver::mnuCheckPuzzle_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     const CellDigits digits = board->Digits();
     const PuzzleVerdict verdict = CheckPuzzle(digits);

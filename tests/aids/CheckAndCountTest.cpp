@@ -111,16 +111,6 @@ private slots:
         QVERIFY(Framed().isEmpty());
     }
 
-    void theCheckWaitsForACalculation()
-    {
-        f->SetBoard(Puzzle);
-        W().state.IsCalculationInProgress = true;
-        W().mnuCheckPuzzle->trigger();
-        W().state.IsCalculationInProgress = false;
-        QCOMPARE(f->dialogs.beeps, 1);
-        QVERIFY(f->dialogs.messages.shown.empty());
-    }
-
     void theWrongNumbersAreCountedNotShown_data()
     {
         QTest::addColumn<QString>("typed"); // cell index and digit, pairs

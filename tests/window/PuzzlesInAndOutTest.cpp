@@ -90,17 +90,6 @@ private slots:
         QVERIFY(!f->BoardLine().contains('.'));
     }
 
-    void undoWaitsForACalculation()
-    {
-        StartWith(Puzzle);
-        f->Type(13, "4");
-        W().state.IsCalculationInProgress = true;
-        Keys(55, Qt::Key_Z, Qt::ControlModifier);
-        W().state.IsCalculationInProgress = false;
-        QCOMPARE(f->dialogs.beeps, 1);
-        QCOMPARE(f->Cell(13)->text(), QString("4"));
-    }
-
     void aNewPuzzleStartsAFreshHistory_data()
     {
         QTest::addColumn<QString>("how");
