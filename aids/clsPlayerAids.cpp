@@ -162,18 +162,25 @@ void clsPlayerAids::mnuShowWrong_Click()
     End();
 }
 
+clsPlayerAids::Verdict clsPlayerAids::JudgeEntry(int position, const clsShadow& solution) const
+{
+    const QString entry = board.Entry(CellIndex(position));
+    if (entry.isEmpty())
+        return Verdict::Empty;
+    const std::optional<int> value = StrictNumber(entry);
+    if (!value)
+        return Verdict::NoNumber;
+    return *value == solution.At(position).FieldValue ? Verdict::Right : Verdict::Wrong;
+}
+
 bool clsPlayerAids::MarkWrongNumbers(const clsShadow& solution)
 {
     for (int position = 0; position < 81; ++position) {
-        clsFieldBox* cell = board.Cells()[position];
-        const QString entry = board.Entry(cell->Index());
-        if (entry.isEmpty())
-            continue;
-        const std::optional<int> value = StrictNumber(entry);
-        if (!value)
+        const Verdict verdict = JudgeEntry(position, solution);
+        if (verdict == Verdict::NoNumber)
             return false; // the cells marked so far stay red
-        if (*value != solution.At(position).FieldValue)
-            cell->SetBackColor(BoardColors::Conflict);
+        if (verdict == Verdict::Wrong)
+            board.Cells()[position]->SetBackColor(BoardColors::Conflict);
     }
     return true;
 }
