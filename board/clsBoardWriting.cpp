@@ -38,6 +38,20 @@ void clsBoard::WriteGame(const std::array<QString, 81>& texts)
     }
 }
 
+void clsBoard::EnterPuzzle(const CellDigits& digits)
+{
+    DelPos(); // the digits go into normal cells, as typed
+    int last = 0;
+    for (int position = 0; position < 81; ++position)
+        if (digits[position] != 0) {
+            last = CellIndex(position);
+            WriteQuietly(last, QString::number(digits[position]));
+            txtField(last)->SetForeColor(state.lngPenColor);
+        }
+    if (last != 0)
+        Change(last);
+}
+
 void clsBoard::ShowNewBoard()
 {
     if (!RecolourBoard())

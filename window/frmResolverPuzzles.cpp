@@ -104,11 +104,7 @@ bool frmResolver::NewPuzzle(const CellDigits& digits)
             != MsgBox::Yes)
         return false;
     mnuPaper_Click();
-    for (int position = 0; position < 81; ++position)
-        if (digits[position] != 0) {
-            board->DelPos(); // a digit goes into a normal cell, as typed
-            board->txtField(CellIndex(position))->setText(QString::number(digits[position]));
-        }
+    board->EnterPuzzle(digits);
     StartPuzzle();
     return true;
 }
