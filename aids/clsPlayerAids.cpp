@@ -1,6 +1,7 @@
 #include "clsPlayerAids.h"
 
 #include "BoardColors.h"
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "NumericReading.h"
 #include "clsBackgroundSolution.h"
@@ -42,10 +43,8 @@ clsPlayerAids::clsPlayerAids(clsBoard& board, clsWindowState& state, clsSolver& 
 
 bool clsPlayerAids::Begin()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (RefusedWhileCalculating(state, dialogs))
         return false;
-    }
     state.IsCalculationInProgress = true;
     return true;
 }
@@ -68,12 +67,10 @@ std::shared_ptr<clsShadow> clsPlayerAids::GetSolution(int32_t lngUnpresetField, 
 
 bool clsPlayerAids::BeginWithoutCandidates()
 {
-    if (state.IsCalculationInProgress) {
-        dialogs.Beep();
+    if (!Begin())
         return false;
-    }
     board.DelPos();
-    return Begin();
+    return true;
 }
 
 void clsPlayerAids::WorkOnSolution(int32_t lngUnpresetField, const std::string& failure,
@@ -121,7 +118,7 @@ void clsPlayerAids::GetHint(const clsShadow& objSudoku)
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
             clsFieldBox* cell = board.txtField(10 * row + col);
-            if (!cell->text().isEmpty())
+            if (!board.Entry(cell->Index()).isEmpty())
                 continue;
             const int16_t digit = objSudoku.Cell(row, col).FieldValue;
             if (digit < 1 || digit > 9)
@@ -142,7 +139,7 @@ void clsPlayerAids::mnuCheckField_Click()
         "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, ob diese Zahl korrekt ist. " + CrLf + Correct,
         [this, current](const std::shared_ptr<clsShadow>& solution) {
             clsFieldBox* cell = board.txtField(current);
-            const double typed = NumericReading(cell->text().toStdString());
+            const double typed = NumericReading(board.Entry(current).toStdString());
             const bool right = typed == solution->Cell(current / 10, current % 10).FieldValue;
             cell->SetBackColor(right ? BoardColors::Finished : BoardColors::Conflict);
         });
@@ -165,17 +162,25 @@ void clsPlayerAids::mnuShowWrong_Click()
     End();
 }
 
+clsPlayerAids::Verdict clsPlayerAids::JudgeEntry(int position, const clsShadow& solution) const
+{
+    const QString entry = board.Entry(CellIndex(position));
+    if (entry.isEmpty())
+        return Verdict::Empty;
+    const std::optional<int> value = StrictNumber(entry);
+    if (!value)
+        return Verdict::NoNumber;
+    return *value == solution.At(position).FieldValue ? Verdict::Right : Verdict::Wrong;
+}
+
 bool clsPlayerAids::MarkWrongNumbers(const clsShadow& solution)
 {
     for (int position = 0; position < 81; ++position) {
-        clsFieldBox* cell = board.Cells()[position];
-        if (cell->text().isEmpty() || cell->ShowsCandidates())
-            continue;
-        const std::optional<int> value = StrictNumber(cell->text());
-        if (!value)
+        const Verdict verdict = JudgeEntry(position, solution);
+        if (verdict == Verdict::NoNumber)
             return false; // the cells marked so far stay red
-        if (*value != solution.At(position).FieldValue)
-            cell->SetBackColor(BoardColors::Conflict);
+        if (verdict == Verdict::Wrong)
+            board.Cells()[position]->SetBackColor(BoardColors::Conflict);
     }
     return true;
 }

@@ -42,6 +42,11 @@ private:
     // The background solution, or one computed from the board; null after a cancel or
     // a declined question. `computed` tells whether it still has to be kept.
     std::shared_ptr<clsShadow> GetSolution(int32_t lngUnpresetField, bool& computed);
+    // A player's entry against the solution, as counting and marking wrong numbers read
+    // it: the whole entry (blanks around it aside) must be a number, so that a letter is
+    // never a correct digit.
+    enum class Verdict { Empty, Right, Wrong, NoNumber };
+    Verdict JudgeEntry(int position, const clsShadow& solution) const;
     // Colours every number that differs from the solution; false at the first text
     // that is not a number.
     bool MarkWrongNumbers(const clsShadow& solution);

@@ -1,7 +1,6 @@
 // "Wie viele Fehler?": tells how many of the player's numbers differ from the background
 // solution, without showing which.
 #include "DialogService.h"
-#include "NumericReading.h"
 #include "clsBoard.h"
 #include "clsPlayerAids.h"
 #include "clsShadow.h"
@@ -16,9 +15,8 @@ void clsPlayerAids::mnuCountWrong_Click()
         [this](const std::shared_ptr<clsShadow>& solution) {
             int wrong = 0;
             for (int position = 0; position < 81; ++position) {
-                const clsFieldBox* cell = board.Cells()[position];
-                if (!cell->text().isEmpty() && !cell->ShowsCandidates()
-                    && NumericReading(cell->text().toStdString()) != solution->At(position).FieldValue)
+                const Verdict verdict = JudgeEntry(position, *solution);
+                if (verdict == Verdict::Wrong || verdict == Verdict::NoNumber) // a letter is no correct digit
                     ++wrong;
             }
             const std::string told = wrong == 0 ? std::string("Alle Zahlen stimmen.")

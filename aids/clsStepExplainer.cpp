@@ -4,15 +4,18 @@
 #include "CellDigits.h"
 #include "Ladder.h"
 #include "clsBoard.h"
+#include "clsBoardHistory.h"
 #include "clsShadow.h"
 
 #include <QLabel>
 
-clsStepExplainer::clsStepExplainer(clsBoard& board, QLabel& label, Translator translate)
+clsStepExplainer::clsStepExplainer(clsBoard& board, clsBoardHistory& history, QLabel& label, Translator translate)
     : board(board), label(label), translate(std::move(translate))
 {
-    for (clsFieldBox* cell : board.Cells())
-        QObject::connect(cell, &QLineEdit::textChanged, &label, [this] { CellChanged(); });
+    QObject::connect(&history, &clsBoardHistory::digitChanged, &label, [this] {
+        if (!shown.strTemplate.empty())
+            Clear();
+    });
 }
 
 void clsStepExplainer::Next(const std::shared_ptr<const clsShadow>& solution, const std::function<void()>& hint)
@@ -112,7 +115,6 @@ void clsStepExplainer::Show(const Sentence& sentence, bool translateArgs, Pendin
     shown = sentence;
     bolTranslateArgs = translateArgs;
     pending = next;
-    explainedDigits = Digits();
     ShowInLanguage();
 }
 
@@ -143,20 +145,4 @@ void clsStepExplainer::Clear()
     pending = Pending::Nothing;
     step.reset();
     label.clear();
-}
-
-std::array<int, 81> clsStepExplainer::Digits() const
-{
-    clsShadow current;
-    current.LoadFormValues(board);
-    std::array<int, 81> digits{};
-    for (int position = 0; position < 81; ++position)
-        digits[position] = current.At(position).FieldValue;
-    return digits;
-}
-
-void clsStepExplainer::CellChanged()
-{
-    if (!shown.strTemplate.empty() && Digits() != explainedDigits)
-        Clear();
 }

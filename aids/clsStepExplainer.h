@@ -18,13 +18,15 @@
 
 class QLabel;
 class clsBoard;
+class clsBoardHistory;
 class clsShadow;
 
 class clsStepExplainer {
 public:
     using Translator = std::function<QString(const QString&)>;
-    // Writes into `label` the sentences that `translate` puts into the current language.
-    clsStepExplainer(clsBoard& board, QLabel& label, Translator translate);
+    // Writes into `label` the sentences that `translate` puts into the current language;
+    // a digit that changes in `history` ends the explanation.
+    clsStepExplainer(clsBoard& board, clsBoardHistory& history, QLabel& label, Translator translate);
 
     // One call of the command, with the complete solution of the board; `hint` is the
     // plain hint that the explainer offers when no technique applies.
@@ -52,10 +54,6 @@ private:
     void Frame(int cell, const QColor& color);
     void Explain(const clsShadow& solution);
     void CarryOut(const std::function<void()>& hint);
-    // The board's digits, 0 for an empty cell or one that shows candidates.
-    std::array<int, 81> Digits() const;
-    // A cell changed: a changed digit ends the explanation.
-    void CellChanged();
 
     clsBoard& board;
     QLabel& label;
@@ -67,7 +65,6 @@ private:
     std::optional<Step> step;   // the step explained
     int intWrongCell = 0;       // the first wrong number's cell index
     std::vector<int> colFramed; // the framed cells
-    std::array<int, 81> explainedDigits{};
     // The candidates removed by carried-out steps, and the solution they hold for.
     std::vector<CellDigit> colEliminated;
     std::shared_ptr<const clsShadow> eliminatedFor;

@@ -103,6 +103,23 @@ clsFieldBox* clsBoard::txtField(int index) const
     return index >= 11 && index <= 99 ? cells[index] : nullptr;
 }
 
+QString clsBoard::Entry(int index) const
+{
+    const clsFieldBox* cell = txtField(index);
+    return cell->ShowsCandidates() ? QString() : cell->text();
+}
+
+CellDigits clsBoard::Digits() const
+{
+    CellDigits digits{};
+    for (int position = 0; position < 81; ++position) {
+        const QString entry = Entry(CellIndex(position));
+        if (entry.size() == 1 && entry[0] >= QLatin1Char('1') && entry[0] <= QLatin1Char('9'))
+            digits[position] = uint8_t(entry[0].digitValue());
+    }
+    return digits;
+}
+
 std::string clsBoard::CellText(int index) const
 {
     return txtField(index)->text().toStdString();

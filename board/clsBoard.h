@@ -3,6 +3,7 @@
 // live validation after every change, the procedures that write grids into the board,
 // and the candidate display. The board is the game: every part of the program that
 // reads or changes the player's puzzle does so here.
+#include "CellDigits.h"
 #include "CellSource.h"
 #include "clsFieldBox.h"
 
@@ -28,6 +29,13 @@ public:
     clsFieldBox* txtField(int index) const;
     // All 81 cells in reading order: cell 11 first, cell 99 last.
     const std::array<clsFieldBox*, 81>& Cells() const { return ordered; }
+
+    // The player's entry in a cell: its text, or the empty text while it shows candidates
+    // (they are the program's, not the player's). Every reader of the board reads it so.
+    QString Entry(int index) const;
+    // The entries as digits in reading order: 1 to 9, and 0 for an empty entry or any
+    // other text.
+    CellDigits Digits() const;
 
     // The two check items that the board follows: "Anzeige Möglichkeiten" (off at
     // start) and "Eingaben markieren" (on at start).
@@ -58,6 +66,10 @@ public:
     void WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont);
     // Writes a stored game's cell texts, in reading order, as black givens.
     void WriteGame(const std::array<QString, 81>& texts);
+    // Puts a puzzle's digits into the empty cells as if the player had typed them in
+    // reading order: in the pen's colour, the last one marked; the change handling runs
+    // once for the whole puzzle.
+    void EnterPuzzle(const CellDigits& digits);
     // A board the program wrote anew drops the colours of the previous one: every cell
     // gets the background of its rules, and the candidates are shown when the board
     // allows it.
@@ -89,12 +101,10 @@ private:
     std::array<bool, 100> CheckAllFields() const;
     // What a key writes into the cell after its key handling; true when it was handled.
     bool WriteKey(int index, const QKeyEvent& key);
-    // The cells' digits as one text; candidate lists count as empty.
-    QString Digits() const;
 
     clsWindowState& state;
     DialogService& dialogs;
     std::array<clsFieldBox*, 100> cells{};   // by cell index
     std::array<clsFieldBox*, 81> ordered{};  // the same cells in reading order
-    QString strMissingTold; // the digits of the board last told to have a cell without candidates
+    CellDigits digitsMissingTold{}; // the board last told to have a cell without candidates
 };

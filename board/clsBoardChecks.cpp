@@ -96,7 +96,7 @@ std::array<bool, 100> clsBoard::CheckAllFields() const
 void clsBoard::CheckFinished()
 {
     for (const clsFieldBox* cell : Cells())
-        if (cell->text().isEmpty() || cell->ShowsCandidates())
+        if (Entry(cell->Index()).isEmpty())
             return;
     for (clsFieldBox* cell : Cells())
         cell->SetBackColor(BoardColors::Finished);

@@ -1,6 +1,6 @@
 #include "clsBoardHistory.h"
 
-#include "DialogService.h"
+#include "CalculationGuard.h"
 #include "clsBoard.h"
 #include "clsCellChange.h"
 #include "clsWindowState.h"
@@ -29,19 +29,13 @@ clsBoardHistory::clsBoardHistory(clsBoard& board, clsWindowState& state, DialogS
     StartHistory();
 }
 
-QString clsBoardHistory::DigitOf(int index) const
-{
-    const clsFieldBox* cell = board.txtField(index);
-    return cell->ShowsCandidates() ? QString() : cell->text();
-}
-
 void clsBoardHistory::Record(int index)
 {
-    const QString now = DigitOf(index);
-    if (now == digits[index])
+    const QString now = board.Entry(index);
+    if (now == entries[index])
         return;
-    const QString before = digits[index];
-    digits[index] = now;
+    const QString before = entries[index];
+    entries[index] = now;
     if (!bolReplaying) {
         if (bolGrouping && !bolGroupOpen) {
             stack.beginMacro(QString());
@@ -56,7 +50,7 @@ void clsBoardHistory::StartHistory()
 {
     stack.clear();
     for (const clsFieldBox* cell : board.Cells())
-        digits[cell->Index()] = DigitOf(cell->Index());
+        entries[cell->Index()] = board.Entry(cell->Index());
 }
 
 void clsBoardHistory::Group(const std::function<void()>& work)
@@ -79,17 +73,13 @@ void clsBoardHistory::WriteDigit(int index, const QString& text)
 
 void clsBoardHistory::Undo()
 {
-    if (state.IsCalculationInProgress)
-        dialogs.Beep();
-    else
+    if (!RefusedWhileCalculating(state, dialogs))
         stack.undo();
 }
 
 void clsBoardHistory::Redo()
 {
-    if (state.IsCalculationInProgress)
-        dialogs.Beep();
-    else
+    if (!RefusedWhileCalculating(state, dialogs))
         stack.redo();
 }
 

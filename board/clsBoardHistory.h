@@ -1,7 +1,7 @@
 #pragma once
 // The undo history of the board: every change of a cell's digit, whoever made it (typing,
 // a hint, the fill-in, a paste into a cell), becomes one command on a QUndoStack, seen
-// from the cells' texts; a cell that shows candidates counts as empty. A new puzzle
+// from the cells' entries (clsBoard::Entry: candidates count as empty). A new puzzle
 // starts a fresh history. In the cells, the undo, redo, copy and paste keys go to the
 // window's menu entries rather than to the text box.
 #include <QObject>
@@ -41,13 +41,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString DigitOf(int index) const;
     void Record(int index);
 
     clsBoard& board;
     clsWindowState& state;
     DialogService& dialogs;
-    std::array<QString, 100> digits; // by cell index, as last recorded
+    std::array<QString, 100> entries; // by cell index, as last recorded
     bool bolReplaying = false;
     bool bolGrouping = false;
     bool bolGroupOpen = false; // the group's macro, begun with its first change

@@ -38,6 +38,20 @@ void clsBoard::WriteGame(const std::array<QString, 81>& texts)
     }
 }
 
+void clsBoard::EnterPuzzle(const CellDigits& digits)
+{
+    DelPos(); // the digits go into normal cells, as typed
+    int last = 0;
+    for (int position = 0; position < 81; ++position)
+        if (digits[position] != 0) {
+            last = CellIndex(position);
+            WriteQuietly(last, QString::number(digits[position]));
+            txtField(last)->SetForeColor(state.lngPenColor);
+        }
+    if (last != 0)
+        Change(last);
+}
+
 void clsBoard::ShowNewBoard()
 {
     if (!RecolourBoard())
@@ -76,7 +90,7 @@ void clsBoard::ShowPossibilities()
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
             clsFieldBox* cell = txtField(10 * row + col);
-            if (!cell->ShowsCandidates() && !cell->text().isEmpty())
+            if (!Entry(cell->Index()).isEmpty())
                 continue;
             if (cell->Tag().isEmpty())
                 SwitchMode(int16_t(cell->Index()), false, true);
@@ -85,21 +99,13 @@ void clsBoard::ShowPossibilities()
     for (const clsFieldBox* cell : Cells())
         if (cell->text().isEmpty()) {
             // Told once for a board: again only after its digits have changed.
-            const QString digits = Digits();
-            if (digits != strMissingTold) {
-                strMissingTold = digits;
+            const CellDigits digits = Digits();
+            if (digits != digitsMissingTold) {
+                digitsMissingTold = digits;
                 emit candidatesMissing();
             }
             return;
         }
-}
-
-QString clsBoard::Digits() const
-{
-    QString digits;
-    for (const clsFieldBox* cell : Cells())
-        digits += (cell->ShowsCandidates() ? QString() : cell->text()) + QLatin1Char(',');
-    return digits;
 }
 
 void clsBoard::DelPos()

@@ -93,7 +93,7 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     BuildMenus();
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
     aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
-    explainer = std::make_unique<clsStepExplainer>(*board, *lblExplain,
+    explainer = std::make_unique<clsStepExplainer>(*board, *history, *lblExplain,
         [this](const QString& text) { return module.TranslateText(text); });
     ConnectCommands();
     move(Twips(4965), Twips(4170));
@@ -312,8 +312,7 @@ void frmResolver::ConnectCommands()
     storeSoon.setSingleShot(true);
     storeSoon.setInterval(0); // the next turn of the event loop: the changes of one command land together
     connect(&storeSoon, &QTimer::timeout, this, [this] { storeSoon_Timer(); });
-    for (clsFieldBox* cell : board->Cells())
-        connect(cell, &QLineEdit::textChanged, this, [this] { StoreCurrentGameSoon(); });
+    connect(history, &clsBoardHistory::digitChanged, this, [this] { StoreCurrentGameSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { StoreCurrentGame(); });
 }
 

@@ -144,8 +144,6 @@ public:
     // Puts the digits on the board as a new puzzle, as "Spiel aus Zeitung eingeben" and
     // typing would, after asking when the board holds digits; false when it did not.
     bool NewPuzzle(const CellDigits& digits);
-    // The board's digits 1 to 9 (0 for empty cells, candidates and anything else).
-    CellDigits BoardDigits() const;
 
     // --- New games ---
     void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);
@@ -229,9 +227,6 @@ private:
     void PrintOnChosenPrinter(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
-    // True, after a beep, while a calculation runs: a command that replaces the board or
-    // needs the solver waits, so that the running calculation's solution stays with its board.
-    bool RefusedWhileCalculating();
     // Tells the player, with SQLite's reason, when a write did not reach the store.
     bool TellIfNotStored(bool stored, const std::string& what);
     // The board is stored within a second of every change.

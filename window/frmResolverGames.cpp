@@ -1,4 +1,5 @@
 // Saved games and the game menus.
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "clsBoard.h"
 #include "Twips.h"
@@ -13,14 +14,6 @@ const std::string SaveTitle = "Spiel speichern";
 const int GameCaptionTwips = 4500; // the widest caption of a game entry
 }
 
-bool frmResolver::RefusedWhileCalculating()
-{
-    if (!state.IsCalculationInProgress)
-        return false;
-    dialogs.Beep();
-    return true;
-}
-
 bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 {
     if (!stored)
@@ -31,12 +24,9 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 
 bool frmResolver::StoreCurrentGame()
 {
-    // A cell that shows candidates holds no digit of the player's.
     clsGameStore::Cells cells;
-    for (int position = 0; position < 81; ++position) {
-        const clsFieldBox* cell = board->Cells()[position];
-        cells[position] = cell->ShowsCandidates() ? QString() : cell->text();
-    }
+    for (int position = 0; position < 81; ++position)
+        cells[position] = board->Entry(CellIndex(position));
     clsSettingsStore::Transaction transaction(store);
     games.SaveCells(clsGameStore::CurrentGame, cells);
     shadow.SaveShadow();
@@ -83,7 +73,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
 
     clsGameStore::Cells cells;
     for (int position = 0; position < 81; ++position)
-        cells[position] = board->Cells()[position]->text();
+        cells[position] = board->Entry(CellIndex(position));
 
     const std::string notStored = "Das Spiel \"" + name.toStdString() + "\" konnte nicht gespeichert werden.";
     if (games.SlotOf(name) > 0) {
@@ -117,7 +107,7 @@ void frmResolver::LoadGame(const QString& strLocation)
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     LoadGame(name);
     board->ShowNewBoard();
@@ -213,7 +203,7 @@ void frmResolver::bolSaveGame_Click()
 
 void frmResolver::mnuPaper_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     DeleteNotes();
     DeleteGame();

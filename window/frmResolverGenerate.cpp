@@ -1,4 +1,5 @@
 // New puzzles in three grades.
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "clsBoard.h"
 #include "clsGenerator.h"
@@ -19,7 +20,7 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
 {
     if (int(bolEasy) + int(bolMedium) + int(bolHard) > 1)
         throw std::invalid_argument("a new game has one grade");
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     board->DelPos();
 

@@ -1,6 +1,7 @@
 // Printing the board: the sheet is built as a workbook; the player either prints it
 // on the printer chosen in the print dialog, or gets the workbook to change and print it in the
 // desktop's spreadsheet program. The same sheet can also be saved as a PDF file.
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "DocumentFiles.h"
 #include "FileOpener.h"
@@ -43,7 +44,7 @@ clsPrintSheet frmResolver::BoardSheet()
     board->DelPos();
     std::array<QString, 100> cells;
     for (const clsFieldBox* cell : board->Cells())
-        cells[cell->Index()] = cell->text();
+        cells[cell->Index()] = board->Entry(cell->Index());
     return clsPrintSheet(cells);
 }
 
@@ -55,6 +56,8 @@ void frmResolver::BoardAfterSheet()
 
 void frmResolver::mnuPrint_Click()
 {
+    if (RefusedWhileCalculating(state, dialogs))
+        return;
     const clsPrintSheet sheet = BoardSheet();
     QTemporaryDir scratch;
     const QString workbook = scratch.filePath(QStringLiteral("Zentrow Sudoku.xlsx"));
@@ -79,7 +82,7 @@ void frmResolver::mnuPrint_Click()
 
 void frmResolver::mnuSavePdf_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     QString path = dialogs.SaveFileName(module.TranslateText(QStringLiteral("Als PDF speichern")), NewDocumentPath(QStringLiteral("pdf")),
         module.TranslateText(QStringLiteral("PDF-Dateien (*.pdf)")));

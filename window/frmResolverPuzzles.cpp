@@ -1,6 +1,7 @@
 // Puzzles in and out (the clipboard and text files), undo and redo, and the check of
 // the board's digits as a puzzle.
 #include "BoardColors.h"
+#include "CalculationGuard.h"
 #include "DialogService.h"
 #include "DocumentFiles.h"
 #include "PuzzleCheck.h"
@@ -131,40 +132,24 @@ void frmResolver::FrameCells(const std::vector<int>& indices)
         cell->SetFrameColor(std::find(indices.begin(), indices.end(), cell->Index()) != indices.end() ? BoardColors::Frame : QColor());
 }
 
-CellDigits frmResolver::BoardDigits() const
-{
-    CellDigits digits{};
-    for (int position = 0; position < 81; ++position) {
-        const clsFieldBox* cell = board->Cells()[position];
-        const QString text = cell->text();
-        if (!cell->ShowsCandidates() && text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
-            digits[position] = uint8_t(text[0].digitValue());
-    }
-    return digits;
-}
-
 bool frmResolver::NewPuzzle(const CellDigits& digits)
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return false;
-    if (BoardDigits() != CellDigits{}
+    if (board->Digits() != CellDigits{}
         && dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
                MsgBox::YesNoQuestion, "Neues Rätsel")
             != MsgBox::Yes)
         return false;
     mnuPaper_Click();
-    for (int position = 0; position < 81; ++position)
-        if (digits[position] != 0) {
-            board->DelPos(); // a digit goes into a normal cell, as typed
-            board->txtField(CellIndex(position))->setText(QString::number(digits[position]));
-        }
+    board->EnterPuzzle(digits);
     StartPuzzle();
     return true;
 }
 
 void frmResolver::mnuCopyPuzzle_Click()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(BoardDigits())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(board->Digits())));
 }
 
 void frmResolver::mnuPastePuzzle_Click()
@@ -202,7 +187,7 @@ std::optional<CellDigits> frmResolver::PuzzleOfFile(const QString& path)
 
 void frmResolver::mnuOpenPuzzle_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     const QString path = dialogs.OpenFileName(module.TranslateText(QStringLiteral("Rätsel öffnen")), DocumentsFolder(),
         module.TranslateText(TextFiles));
@@ -221,7 +206,7 @@ void frmResolver::mnuSavePuzzle_Click()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     QSaveFile file(path);
-    const std::string text = WritePuzzle(BoardDigits());
+    const std::string text = WritePuzzle(board->Digits());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
         dialogs.ShowMessage("Die Datei konnte nicht geschrieben werden:" + CrLf + NativePath(path), MsgBox::OkExclamation,
             "Rätsel als Text speichern");
@@ -229,9 +214,9 @@ void frmResolver::mnuSavePuzzle_Click()
 
 void frmResolver::mnuCheckPuzzle_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
-    const CellDigits digits = BoardDigits();
+    const CellDigits digits = board->Digits();
     const PuzzleVerdict verdict = CheckPuzzle(digits);
     if (verdict.kind == PuzzleVerdict::Kind::Unique) {
         const std::string difficulty = Difficulty(digits);
@@ -283,7 +268,7 @@ void frmResolver::mnuCheckPuzzle_Click()
 
 void frmResolver::RunAid(int32_t lngUnpresetField, const std::function<void()>& aid)
 {
-    CellDigits givens = BoardDigits();
+    CellDigits givens = board->Digits();
     if (board->txtField(lngUnpresetField))
         givens[size_t(PositionOf(lngUnpresetField))] = 0;
     const auto before = shadow.ShadowGame;

@@ -111,16 +111,6 @@ private slots:
         QVERIFY(Framed().isEmpty());
     }
 
-    void theCheckWaitsForACalculation()
-    {
-        f->SetBoard(Puzzle);
-        W().state.IsCalculationInProgress = true;
-        W().mnuCheckPuzzle->trigger();
-        W().state.IsCalculationInProgress = false;
-        QCOMPARE(f->dialogs.beeps, 1);
-        QVERIFY(f->dialogs.messages.shown.empty());
-    }
-
     void theWrongNumbersAreCountedNotShown_data()
     {
         QTest::addColumn<QString>("typed"); // cell index and digit, pairs
@@ -150,6 +140,36 @@ private slots:
         QCOMPARE(f->dialogs.Prompts().last(), told);
         for (int position = 0; position < 81; ++position) // which ones stays hidden
             QCOMPARE(W().board->Cells()[position]->BackColor(), colours[position]);
+    }
+
+    // Counting and marking read a cell alike: the whole entry must be the digit; a
+    // letter is no correct digit. Marking stops at a text that is no number.
+    void countingAndMarkingReadACellAlike_data()
+    {
+        QTest::addColumn<QString>("entry"); // in r1c3, where the solution has 4
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("the digit") << "4" << "Alle Zahlen stimmen." << false << false;
+        QTest::newRow("the digit as a decimal") << "4.0" << "Alle Zahlen stimmen." << false << false;
+        QTest::newRow("another digit") << "3" << "1 Zahl ist falsch." << true << false;
+        QTest::newRow("a letter") << "x" << "1 Zahl ist falsch." << false << true;
+        QTest::newRow("the digit and a letter") << "4x" << "1 Zahl ist falsch." << false << true;
+    }
+    void countingAndMarkingReadACellAlike()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, counted);
+        QFETCH(bool, marked);
+        QFETCH(bool, stopped);
+        f->SetBoard(Puzzle);
+        W().mnuCountWrong->trigger(); // computes the background solution first
+        W().board->WriteQuietly(13, entry); // only a stored game brings such a text
+        W().mnuCountWrong->trigger();
+        QCOMPARE(f->dialogs.Prompts().last(), counted);
+        W().mnuShowWrong->trigger();
+        QCOMPARE(f->Cell(13)->BackColor() == BoardColors::Conflict, marked);
+        QCOMPARE(f->dialogs.messages.shown.back().title == "Oouupss..", stopped);
     }
 
     void aBoardWithoutSolutionCannotBeCounted()

@@ -192,17 +192,6 @@ private slots:
         QVERIFY(Shown().isEmpty());
     }
 
-    void aCalculationInProgressOnlyBeeps()
-    {
-        f->SetBoard(Puzzle);
-        W().state.IsCalculationInProgress = true;
-        Explain();
-        W().state.IsCalculationInProgress = false;
-        QCOMPARE(f->dialogs.beeps, 1);
-        QVERIFY(Shown().isEmpty());
-        QVERIFY(!W().shadow.bolShadowActivated);
-    }
-
     void aNewPuzzleShowsItsRating_data()
     {
         QTest::addColumn<bool>("english");

@@ -217,13 +217,6 @@ private slots:
         QVERIFY(f->Cell(13)->toolTip().isEmpty());
         QVERIFY(!f->window->shadow.bolShadowActivated);
         QCOMPARE(Stored("Shadow", "11"), QString("<none>"));
-
-        f->window->state.IsCalculationInProgress = true;
-        f->SetBoard(Puzzle);
-        f->window->mnuPaper->trigger();
-        QCOMPARE(f->dialogs.beeps, 1);
-        QCOMPARE(f->BoardLine(), Puzzle);
-        f->window->state.IsCalculationInProgress = false;
     }
 
     // A command that replaces the board while a solve runs would hand the new board the

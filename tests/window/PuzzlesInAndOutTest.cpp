@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSignalSpy>
 
 namespace {
 const QString Puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
@@ -92,17 +93,6 @@ private slots:
         QVERIFY(!f->BoardLine().contains('.'));
     }
 
-    void undoWaitsForACalculation()
-    {
-        StartWith(Puzzle);
-        f->Type(13, "4");
-        W().state.IsCalculationInProgress = true;
-        Keys(55, Qt::Key_Z, Qt::ControlModifier);
-        W().state.IsCalculationInProgress = false;
-        QCOMPARE(f->dialogs.beeps, 1);
-        QCOMPARE(f->Cell(13)->text(), QString("4"));
-    }
-
     void aNewPuzzleStartsAFreshHistory_data()
     {
         QTest::addColumn<QString>("how");
@@ -172,6 +162,22 @@ private slots:
         QCOMPARE(f->Cell(11)->BackColor(), BoardColors::Normal);
         QCOMPARE(f->Cell(99)->BackColor(), BoardColors::Marked); // typed in, the last digit last
         QVERIFY(!W().shadow.bolShadowActivated);
+    }
+
+    // The givens of a pasted puzzle go onto the board together: the board's change handling
+    // runs once, and every given still takes the pen's colour.
+    void aPastedPuzzleRefreshesTheBoardOnce()
+    {
+        W().lblBlack_Click(2); // the orange pen
+        W().board->mnuPossibilities_Click();
+        QSignalSpy touched(W().board, &clsBoard::cellTouched);
+        QGuiApplication::clipboard()->setText(Puzzle);
+        W().mnuPastePuzzle->trigger();
+        QCOMPARE(touched.count(), 1);
+        QCOMPARE(f->Cell(11)->text(), QString("5"));
+        QCOMPARE(f->Cell(11)->ForeColor(), QColor(255, 128, 0));
+        QCOMPARE(f->Cell(99)->ForeColor(), QColor(255, 128, 0));
+        QCOMPARE(f->Cell(13)->text(), QString("124")); // the candidates of the whole puzzle
     }
 
     void pastingOverDigitsAsksFirst_data()

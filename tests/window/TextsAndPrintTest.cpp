@@ -637,20 +637,11 @@ private slots:
         QCOMPARE(f->Cell(13)->text(), QString("124689")); // candidates shown again
     }
 
-    void savingAsPdfCanBeRefused_data()
+    void savingAsPdfCanBeCancelled()
     {
-        QTest::addColumn<bool>("calculating");
-        QTest::newRow("cancelled") << false;
-        QTest::newRow("while a calculation runs") << true;
-    }
-    void savingAsPdfCanBeRefused()
-    {
-        QFETCH(bool, calculating);
-        W().state.IsCalculationInProgress = calculating;
         W().mnuSavePdf->trigger();
-        W().state.IsCalculationInProgress = false;
-        QCOMPARE(f->dialogs.beeps, calculating ? 1 : 0);
-        QCOMPARE(f->dialogs.saves.size(), calculating ? 0 : 1);
+        QCOMPARE(f->dialogs.beeps, 0);
+        QCOMPARE(f->dialogs.saves.size(), 1);
         QVERIFY(f->dialogs.messages.shown.empty());
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(QDir(documents).entryList({ "*.pdf" }).isEmpty());
