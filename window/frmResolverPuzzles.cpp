@@ -161,7 +161,7 @@ void frmResolver::mnuPastePuzzle_Click()
             board->PasteIntoCell(cell->Index());
         return;
     }
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating(state, dialogs))
         return;
     const PuzzleSource source{ QStringLiteral("Rätsel einfügen"),
         module.TranslateText(QStringLiteral("Der Text in der Zwischenablage ist kein Rätsel:")).toStdString(),
