@@ -1,6 +1,7 @@
 #include "CandidateGrid.h"
 
-#include "GridUnits.h"
+#include "DigitMasks.h"
+#include "GridGeometry.h"
 #include "UnitMasks.h"
 #include "clsShadow.h"
 
@@ -8,7 +9,7 @@
 
 CandidateGrid::CandidateGrid()
 {
-    masks.fill(0x1FF);
+    masks.fill(AllDigits);
 }
 
 CandidateGrid::CandidateGrid(const clsShadow& grid)

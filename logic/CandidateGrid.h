@@ -1,7 +1,7 @@
 #pragma once
 // The grid that the techniques read: per cell its digit (0 when empty) and, for an empty
 // cell, its candidates as a 9-bit mask (bit d - 1 for digit d); a filled cell has no
-// candidates. Cells are flat positions 0..80 in reading order, units 0..26 (GridUnits.h).
+// candidates. Cells are flat positions 0..80 in reading order, units 0..26 (GridGeometry.h).
 // A copy is two small arrays.
 #include "Step.h"
 

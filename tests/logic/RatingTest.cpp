@@ -1,6 +1,6 @@
 #include "CandidateGrid.h"
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
 #include "PuzzleFiles.h"
 #include "PuzzleSolution.h"
 #include "PuzzleText.h"

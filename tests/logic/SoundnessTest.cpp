@@ -2,7 +2,7 @@
 // the ladder, every finder's every instance places the solution's digit and removes
 // none of the solution's candidates.
 #include "CandidateGrid.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
 #include "Ladder.h"
 #include "PuzzleFiles.h"
 #include "PuzzleSolution.h"
