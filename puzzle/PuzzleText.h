@@ -1,6 +1,6 @@
 #pragma once
 // Puzzles as text, in and out. Read: 81 cells, '1'-'9' a digit and '.', '0', '-', '_',
-// '*', 'x' an empty cell, in one line, in nine lines of nine or in a grid drawn with
+// '*', 'x', 'X' an empty cell, in one line, in nine lines of nine or in a grid drawn with
 // '|', '+', '-', '=' and blanks; lines starting with '#' are comments. Written: one line
 // of 81 characters ('.' empty), then the same as nine lines of nine.
 #include "CellDigits.h"
