@@ -36,20 +36,22 @@ int RunRate(const std::vector<std::string>& args)
     TimingSummary timing;
     std::array<int, TechniqueCount> hardestCounts{};
     int stuck = 0;
+    long steps = 0;
     const bool read = ForEachPuzzleLine(args[0], [&](int, const CellDigits& digits) {
         const clsShadow puzzle = GridOf(digits);
-        std::vector<Step> steps;
+        std::vector<Step> shown;
         const auto start = std::chrono::steady_clock::now();
         const Rating rating = Rate(CandidateGrid(puzzle), HardestTechnique, [&](const Step& step) {
             if (showSteps)
-                steps.push_back(step);
+                shown.push_back(step);
         });
         timing.Add(std::chrono::steady_clock::now() - start);
-        for (const Step& step : steps)
+        for (const Step& step : shown)
             std::cout << "  " << TechniqueName(step.technique) << Changes(step) << " | " << DescribeStep(step).Text() << "\n";
         if (rating.bolSolved && rating.hardest)
             ++hardestCounts[size_t(*rating.hardest)];
         stuck += rating.bolSolved ? 0 : 1;
+        steps += rating.intSteps;
         std::cout << (rating.bolSolved ? "solved " : "stuck ")
                   << (rating.hardest ? TechniqueName(*rating.hardest) : std::string("none")) << ' ' << rating.intSteps
                   << ' ' << rating.final.Line() << "\n";
@@ -59,6 +61,6 @@ int RunRate(const std::vector<std::string>& args)
     std::cout << "rated " << timing.Count() << ":";
     for (int technique = 0; technique < TechniqueCount; ++technique)
         std::cout << ' ' << TechniqueName(Technique(technique)) << ' ' << hardestCounts[size_t(technique)] << ',';
-    std::cout << " stuck " << stuck << ", " << timing.Describe() << "\n";
+    std::cout << " stuck " << stuck << ", steps " << steps << ", " << timing.Describe() << "\n";
     return 0;
 }

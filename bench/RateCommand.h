@@ -1,7 +1,8 @@
 #pragma once
 // sudoku-bench rate FILE [--steps]: rates every puzzle of a file with the logical
 // ladder, one line per puzzle ("solved|stuck <hardest technique> <steps> <grid>"),
-// with --steps every counted step before it, and a summary of the techniques and times.
+// with --steps every counted step before it, and a summary of the techniques, the steps
+// of all puzzles together and the times.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 // The rule tests on the board's texts and the completed board.
 #include "BoardColors.h"
+#include "GridGeometry.h"
 #include "NumericReading.h"
 #include "clsBoard.h"
 
@@ -28,38 +29,29 @@ int16_t ValueOf(const clsBoard& board, int index)
     return WholeNumberReading(board.txtField(index)->text().toStdString());
 }
 
-int SquareStart(int index)
+// The readings of the nine cells of a unit (GridGeometry.h).
+std::array<int16_t, 9> UnitValues(const clsBoard& board, int unit)
 {
-    return (index - 1) / 3 * 3 + 1;
+    std::array<int16_t, 9> values{};
+    for (int slot = 0; slot < 9; ++slot)
+        values[slot] = ValueOf(board, CellIndex(UnitCells[unit][slot]));
+    return values;
 }
 }
 
 bool clsBoard::CheckHorizontal(int16_t intRow) const
 {
-    std::array<int16_t, 9> values{};
-    for (int col = 1; col <= 9; ++col)
-        values[col - 1] = ValueOf(*this, 10 * intRow + col);
-    return UnitPasses(values);
+    return UnitPasses(UnitValues(*this, intRow - 1));
 }
 
 bool clsBoard::CheckVertical(int16_t intColumn) const
 {
-    std::array<int16_t, 9> values{};
-    for (int row = 1; row <= 9; ++row)
-        values[row - 1] = ValueOf(*this, 10 * row + intColumn);
-    return UnitPasses(values);
+    return UnitPasses(UnitValues(*this, FirstColumnUnit + intColumn - 1));
 }
 
 bool clsBoard::CheckSquare(int16_t intFieldIndex) const
 {
-    const int firstRow = SquareStart(intFieldIndex / 10);
-    const int firstCol = SquareStart(intFieldIndex % 10);
-    std::array<int16_t, 9> values{};
-    int n = 0;
-    for (int row = firstRow; row < firstRow + 3; ++row)
-        for (int col = firstCol; col < firstCol + 3; ++col)
-            values[n++] = ValueOf(*this, 10 * row + col);
-    return UnitPasses(values);
+    return UnitPasses(UnitValues(*this, FirstBlockUnit + BlockOf(PositionOf(intFieldIndex))));
 }
 
 bool clsBoard::CheckField(int16_t intFieldNo) const
@@ -75,21 +67,15 @@ bool clsBoard::CheckField(int16_t intFieldNo) const
 std::array<bool, 100> clsBoard::CheckAllFields() const
 {
     // The same answers as CheckField for every cell, with each of the 27 units read once.
-    std::array<bool, 10> rows{}, columns{}, squares{};
-    for (int16_t n = 1; n <= 9; ++n) {
-        rows[n] = CheckHorizontal(n);
-        columns[n] = CheckVertical(n);
-        const int firstRow = (n - 1) / 3 * 3 + 1;
-        const int firstCol = (n - 1) % 3 * 3 + 1;
-        squares[n] = CheckSquare(int16_t(10 * firstRow + firstCol));
-    }
+    std::array<bool, UnitCount> units{};
+    for (int unit = 0; unit < UnitCount; ++unit)
+        units[unit] = UnitPasses(UnitValues(*this, unit));
     std::array<bool, 100> passes{};
-    for (int row = 1; row <= 9; ++row)
-        for (int col = 1; col <= 9; ++col) {
-            const int index = 10 * row + col;
-            const int square = (row - 1) / 3 * 3 + (col - 1) / 3 + 1;
-            passes[index] = txtField(index)->ShowsCandidates() || (rows[row] && columns[col] && squares[square]);
-        }
+    for (int position = 0; position < 81; ++position) {
+        const int index = CellIndex(position);
+        const auto& [row, column, square] = UnitsOf[position];
+        passes[index] = txtField(index)->ShowsCandidates() || (units[row] && units[column] && units[square]);
+    }
     return passes;
 }
 

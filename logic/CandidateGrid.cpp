@@ -1,6 +1,7 @@
 #include "CandidateGrid.h"
 
-#include "GridUnits.h"
+#include "DigitMasks.h"
+#include "GridGeometry.h"
 #include "UnitMasks.h"
 #include "clsShadow.h"
 
@@ -8,7 +9,7 @@
 
 CandidateGrid::CandidateGrid()
 {
-    masks.fill(0x1FF);
+    masks.fill(AllDigits);
 }
 
 CandidateGrid::CandidateGrid(const clsShadow& grid)
@@ -31,24 +32,27 @@ void CandidateGrid::Place(int position, int digit)
         Eliminate(peer, digit);
 }
 
-bool CandidateGrid::Apply(const Step& step)
+Step CandidateGrid::Apply(Step step)
 {
-    bool changed = false;
+    size_t kept = 0;
     for (const CellDigit& placement : step.placements) {
         const int position = PositionOf(placement.cell);
         if (values[position] == 0 && Has(position, placement.digit)) {
             Place(position, placement.digit);
-            changed = true;
+            step.placements[kept++] = placement;
         }
     }
+    step.placements.resize(kept);
+    kept = 0;
     for (const CellDigit& elimination : step.eliminations) {
         const int position = PositionOf(elimination.cell);
         if (Has(position, elimination.digit)) {
             Eliminate(position, elimination.digit);
-            changed = true;
+            step.eliminations[kept++] = elimination;
         }
     }
-    return changed;
+    step.eliminations.resize(kept);
+    return step;
 }
 
 std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const

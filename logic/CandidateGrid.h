@@ -1,7 +1,7 @@
 #pragma once
 // The grid that the techniques read: per cell its digit (0 when empty) and, for an empty
 // cell, its candidates as a 9-bit mask (bit d - 1 for digit d); a filled cell has no
-// candidates. Cells are flat positions 0..80 in reading order, units 0..26 (GridUnits.h).
+// candidates. Cells are flat positions 0..80 in reading order, units 0..26 (GridGeometry.h).
 // A copy is two small arrays.
 #include "Step.h"
 
@@ -30,9 +30,10 @@ public:
     // Puts the digit into the cell and takes it out of the candidates of its peers.
     void Place(int position, int digit);
     void Eliminate(int position, int digit) { masks[position] &= uint16_t(~(1u << (digit - 1))); }
-    // Applies the placements and eliminations of a step; true when the grid changed.
-    // A placement changes nothing unless its digit is still a candidate of its cell.
-    bool Apply(const Step& step);
+    // Applies the placements and eliminations of a step and returns the step with only
+    // those that changed the grid: a placement whose digit was still a candidate of its
+    // empty cell, a candidate that was still there. None left when nothing changed.
+    Step Apply(Step step);
 
     // For each digit (index digit - 1), the slots of the unit where it is a candidate.
     std::array<uint16_t, 9> DigitPlaces(int unit) const;

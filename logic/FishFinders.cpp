@@ -2,7 +2,8 @@
 // cross lines, so in those cross lines the digit stands in the base lines only.
 #include "Covers.h"
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
+#include "StepNumbering.h"
 
 #include <algorithm>
 

@@ -1,13 +1,14 @@
 // Locked candidates: the places of a digit in one unit all lie in a second unit.
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
+#include "StepNumbering.h"
 
 namespace {
 // The unit other than `unit` that holds every given slot of `unit`, or -1.
 int HoldingUnit(int unit, uint16_t slots)
 {
     const int first = UnitCells[unit][std::countr_zero(slots)];
-    for (const int other : UnitsOf(first)) {
+    for (const int other : UnitsOf[first]) {
         bool holdsAll = other != unit;
         for (uint16_t rest = slots; rest && holdsAll; rest &= uint16_t(rest - 1))
             holdsAll = InUnit(UnitCells[unit][std::countr_zero(rest)], other);

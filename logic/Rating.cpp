@@ -3,22 +3,25 @@
 #include "Ladder.h"
 
 #include <algorithm>
+#include <utility>
 
 Rating Rate(const CandidateGrid& start, Technique hardest, const std::function<void(const Step&)>& onStep)
 {
     Rating rating{ false, std::nullopt, 0, start };
     CandidateGrid& grid = rating.final;
     while (!grid.IsSolved() && !grid.IsBroken()) {
-        const std::vector<Step> steps = SimplestSteps(grid, hardest);
+        std::vector<Step> steps = SimplestSteps(grid, hardest);
         if (steps.empty())
             break;
         rating.hardest = std::max(rating.hardest.value_or(steps.front().technique), steps.front().technique);
-        for (const Step& step : steps)
-            if (grid.Apply(step)) {
-                ++rating.intSteps;
-                if (onStep)
-                    onStep(step);
-            }
+        for (Step& found : steps) {
+            const Step step = grid.Apply(std::move(found));
+            if (step.placements.empty() && step.eliminations.empty())
+                continue;
+            ++rating.intSteps;
+            if (onStep)
+                onStep(step);
+        }
     }
     rating.bolSolved = grid.IsSolved();
     return rating;

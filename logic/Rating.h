@@ -3,7 +3,7 @@
 // givens needs, when every round takes the simplest technique that finds anything.
 // A round applies every instance that this technique found on the grid as it stood
 // (they all hold at once: none can undo another); the steps counted are the instances
-// that still changed the grid when their turn came. A solve ends when the grid is
+// that still changed the grid when their turn came, each with only what it changed. A solve ends when the grid is
 // full, when no technique up to the limit finds anything (stuck), or when an empty
 // cell has no candidate left (stuck too: the puzzle has no solution).
 #include "CandidateGrid.h"
@@ -20,6 +20,6 @@ struct Rating {
 };
 
 // Rates a grid with the techniques up to `hardest`; onStep, when given, sees each
-// counted step after it was applied.
+// counted step after it was applied, with the placements and removals it made.
 Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique,
     const std::function<void(const Step&)>& onStep = {});

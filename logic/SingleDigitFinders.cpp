@@ -3,7 +3,8 @@
 // those two near ends holds the digit, so one of the two far ends does, and the digit
 // goes from every cell that sees both far ends.
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
+#include "StepNumbering.h"
 
 namespace {
 struct Link {

@@ -1,6 +1,7 @@
 // Naked and hidden singles.
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
+#include "StepNumbering.h"
 
 std::vector<Step> FindNakedSingles(const CandidateGrid& grid)
 {
@@ -20,12 +21,16 @@ std::vector<Step> FindHiddenSingles(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
     for (int unit = 0; unit < UnitCount; ++unit) {
-        const std::array<uint16_t, 9> places = grid.DigitPlaces(unit);
-        for (int digit = 1; digit <= 9; ++digit)
-            if (std::has_single_bit(places[digit - 1])) {
-                const int cell = CellIndex(UnitCells[unit][std::countr_zero(places[digit - 1])]);
-                steps.push_back({ Technique::HiddenSingle, { cell }, { UnitAt(unit) }, { digit }, { { cell, digit } }, {} });
-            }
+        const uint16_t once = PlacesIn(unit, [&](int position) { return grid.Candidates(position); }).once;
+        for (uint16_t rest = once; rest; rest &= uint16_t(rest - 1)) {
+            const uint16_t bit = rest & uint16_t(-rest);
+            int slot = 0;
+            while (!(grid.Candidates(UnitCells[unit][slot]) & bit))
+                ++slot;
+            const int cell = CellIndex(UnitCells[unit][slot]);
+            const int digit = DigitOf(bit);
+            steps.push_back({ Technique::HiddenSingle, { cell }, { UnitAt(unit) }, { digit }, { { cell, digit } }, {} });
+        }
     }
     return steps;
 }

@@ -140,27 +140,6 @@ std::vector<std::string> ArgsOf(const Step& step)
 }
 }
 
-std::string Sentence::Text() const
-{
-    return FillIn(strTemplate, colArgs);
-}
-
-std::string FillIn(const std::string& strTemplate, const std::vector<std::string>& colArgs)
-{
-    std::string text;
-    for (size_t i = 0; i < strTemplate.size(); ++i) {
-        const char next = i + 1 < strTemplate.size() ? strTemplate[i + 1] : '\0';
-        const size_t index = size_t(next - '1');
-        if (strTemplate[i] == '%' && next >= '1' && next <= '9' && index < colArgs.size()) {
-            text += colArgs[index];
-            ++i;
-        } else {
-            text += strTemplate[i];
-        }
-    }
-    return text;
-}
-
 Sentence DescribeStep(const Step& step)
 {
     const Kind first = step.units.empty() ? Kind::Row : step.units[0].kind;

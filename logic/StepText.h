@@ -1,22 +1,12 @@
 #pragma once
-// The German sentences of the logic, built here and nowhere else: a sentence is a
-// template with numbered placeholders %1, %2, ... and its arguments, so that a window
-// can translate the template first and fill in afterwards. Arguments hold no words:
-// digits and unit numbers, lists joined by ", ", and cells written "(row,column)".
+// The German sentences of the logic, built here and nowhere else (see Sentence.h).
+// Arguments hold no words: digits and unit numbers, lists joined by ", ", and cells
+// written "(row,column)".
+#include "Sentence.h"
 #include "Step.h"
 
 #include <string>
 #include <vector>
-
-struct Sentence {
-    std::string strTemplate;
-    std::vector<std::string> colArgs;
-    // The template with its placeholders filled in.
-    std::string Text() const;
-};
-
-// Replaces %1 .. %9 in the template by the arguments 1 .. 9.
-std::string FillIn(const std::string& strTemplate, const std::vector<std::string>& colArgs);
 
 // The sentence that explains a step to the player.
 Sentence DescribeStep(const Step& step);

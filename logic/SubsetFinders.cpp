@@ -1,7 +1,8 @@
 // Naked and hidden subsets of two, three and four.
 #include "Covers.h"
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
+#include "StepNumbering.h"
 
 namespace {
 // n cells of a unit, each with 2..n candidates, that hold n digits between them.

@@ -1,7 +1,8 @@
 // XY-Wing and XYZ-Wing: a pivot cell and two pincer cells that it sees, so that
 // whatever the pivot holds, one of the three holds z.
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
+#include "StepNumbering.h"
 
 namespace {
 Step WingStep(Technique technique, int pivot, int xz, int yz, uint16_t x, uint16_t y, uint16_t z,

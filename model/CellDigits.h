@@ -2,16 +2,13 @@
 // A puzzle or a solution as 81 digits in reading order (row 1 column 1 first, then
 // row 1 column 2, ...); 0 is an empty cell. The compact form that puzzle texts, the
 // solution counter and the check pass around; a grid converts to and from it.
+#include "GridGeometry.h"
 #include "clsShadow.h"
 
 #include <array>
 #include <cstdint>
 
 using CellDigits = std::array<uint8_t, 81>;
-
-// A cell's index 10 x row + column (11..99) from its position 0..80 in reading order, and back.
-inline constexpr int CellIndex(int position) { return 10 * (position / 9 + 1) + position % 9 + 1; }
-inline constexpr int PositionOf(int cellIndex) { return 9 * (cellIndex / 10 - 1) + cellIndex % 10 - 1; }
 
 // The grid's digits 1 to 9; an empty cell and any other value give 0.
 CellDigits DigitsOf(const clsShadow& grid);

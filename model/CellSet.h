@@ -1,7 +1,5 @@
 #pragma once
-// A set of cells of a grid, by flat position 0..80 in reading order, as 128 bits;
-// and the 20 peers of each cell (the other cells of its row, column and square).
-#include <array>
+// A set of cells of a grid, by flat position 0..80 in reading order, as 128 bits.
 #include <bit>
 #include <cstdint>
 
@@ -35,16 +33,3 @@ struct CellSet {
         return *this;
     }
 };
-
-inline constexpr auto PeersOf = [] {
-    std::array<CellSet, 81> peers{};
-    for (int cell = 0; cell < 81; ++cell)
-        for (int other = 0; other < 81; ++other) {
-            const bool sameRow = cell / 9 == other / 9;
-            const bool sameCol = cell % 9 == other % 9;
-            const bool sameSquare = cell / 27 == other / 27 && cell % 9 / 3 == other % 9 / 3;
-            if (other != cell && (sameRow || sameCol || sameSquare))
-                peers[cell].Add(other);
-        }
-    return peers;
-}();

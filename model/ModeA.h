@@ -6,6 +6,7 @@
 // since they were last tested: the others would give the same answer again. The grid
 // must not be changed by anything else while a ModeA works on it.
 #include "CellSet.h"
+#include "GridGeometry.h"
 #include "UnitMasks.h"
 #include "clsShadow.h"
 

@@ -3,29 +3,14 @@
 // in ascending order, positions counted from 1. Candidates are distinct digits
 // appended in ascending order, so the list is kept as a 9-bit mask (bit d-1 for
 // digit d); the first entry is the lowest set bit.
-#include <array>
+#include "DigitMasks.h"
+
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
 
-// The number of digits in a 9-bit mask, from a table: without a CPU-specific build,
-// std::popcount is a library call, and the solver counts candidates millions of times.
-inline constexpr auto DigitCountTable = [] {
-    std::array<uint8_t, 512> table{};
-    for (unsigned mask = 1; mask < 512; ++mask)
-        table[mask] = uint8_t(table[mask & (mask - 1)] + 1);
-    return table;
-}();
-
-inline int DigitCount(uint16_t mask)
-{
-    return DigitCountTable[mask & 0x1FF];
-}
-
 class clsPossibilities {
 public:
-    static constexpr uint16_t AllDigits = 0x1FF;
-
     int Count() const { return DigitCount(mask_); }
 
     // The entry at position 1..Count().

@@ -1,46 +1,36 @@
 // Rule checks, candidates, Mode A and the emptying of cells.
 #include "clsShadow.h"
 
+#include "GridGeometry.h"
 #include "ModeA.h"
 #include "RandomDigit.h"
 #include "UnitMasks.h"
 
 namespace {
-int SquareStart(int index)
+// True when exactly one cell of the unit holds the value.
+bool HeldOnce(const clsShadow& grid, int unit, int16_t value)
 {
-    return (index - 1) / 3 * 3 + 1;
+    int count = 0;
+    for (const uint8_t position : UnitCells[unit])
+        count += grid.At(position).FieldValue == value;
+    return count == 1;
 }
 }
 
 bool clsShadow::CheckHorizontal(int16_t intRow, int16_t intCol) const
 {
-    const clsConstRow row = Rows(intRow);
-    const int16_t value = row.Fields(intCol)->FieldValue;
-    int count = 0;
-    for (int col = 1; col <= 9; ++col)
-        count += row.Fields(col)->FieldValue == value;
-    return count == 1;
+    return HeldOnce(*this, intRow - 1, Rows(intRow).Fields(intCol)->FieldValue);
 }
 
 bool clsShadow::CheckVertical(int16_t intRow, int16_t intCol) const
 {
-    const int16_t value = Rows(intRow).Fields(intCol)->FieldValue;
-    int count = 0;
-    for (int row = 1; row <= 9; ++row)
-        count += Rows(row).Fields(intCol)->FieldValue == value;
-    return count == 1;
+    return HeldOnce(*this, FirstColumnUnit + intCol - 1, Rows(intRow).Fields(intCol)->FieldValue);
 }
 
 bool clsShadow::CheckSquare(int16_t intReqRow, int16_t intReqCol) const
 {
-    const int16_t value = Rows(intReqRow).Fields(intReqCol)->FieldValue;
-    const int firstRow = SquareStart(intReqRow);
-    const int firstCol = SquareStart(intReqCol);
-    int count = 0;
-    for (int row = firstRow; row < firstRow + 3; ++row)
-        for (int col = firstCol; col < firstCol + 3; ++col)
-            count += Cell(row, col).FieldValue == value;
-    return count == 1;
+    const int position = 9 * (intReqRow - 1) + intReqCol - 1;
+    return HeldOnce(*this, FirstBlockUnit + BlockOf(position), Rows(intReqRow).Fields(intReqCol)->FieldValue);
 }
 
 bool clsShadow::CheckField(int16_t intRow, int16_t intCol) const
@@ -68,17 +58,15 @@ clsShadow::EmptyCells clsShadow::CheckAllPossibilities(const UnitMasks& masks)
 {
     // Branch-free on the cells' contents: this runs once per search cycle.
     EmptyCells empty;
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col) {
-            const int cell = 9 * row + col;
-            clsField& field = At(cell);
-            const bool isEmpty = field.FieldValue == 0;
-            const uint16_t free = masks.FreeDigits(row, col);
-            field.Possibilities.SetMask(isEmpty ? free : field.Possibilities.Mask());
-            empty.lngEmpty += isEmpty;
-            empty.lngWithoutCandidates += isEmpty & (free == 0);
-            empty.keys.Look(cell, field);
-        }
+    for (int cell = 0; cell < 81; ++cell) {
+        clsField& field = At(cell);
+        const bool isEmpty = field.FieldValue == 0;
+        const uint16_t free = masks.FreeDigits(cell);
+        field.Possibilities.SetMask(isEmpty ? free : field.Possibilities.Mask());
+        empty.lngEmpty += isEmpty;
+        empty.lngWithoutCandidates += isEmpty & (free == 0);
+        empty.keys.Look(cell, field);
+    }
     return empty;
 }
 

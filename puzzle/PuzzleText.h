@@ -4,7 +4,7 @@
 // are listed at ReadPuzzle). Written: one line of 81 characters ('.' empty), then the
 // same as nine lines of nine; the reader takes that as one puzzle.
 #include "CellDigits.h"
-#include "StepText.h"
+#include "Sentence.h"
 #include "clsShadow.h"
 
 #include <optional>

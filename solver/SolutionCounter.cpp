@@ -1,30 +1,12 @@
 #include "SolutionCounter.h"
 
-#include "clsPossibilities.h"
+#include "DigitMasks.h"
+#include "GridGeometry.h"
+#include "UnitMasks.h"
 
-#include <bit>
+#include <array>
 
 namespace {
-constexpr uint16_t AllDigits = 0x1FF;
-
-// The units of each cell: its row (0-8), its column (9-17) and its square (18-26).
-constexpr auto UnitsOf = [] {
-    std::array<std::array<uint8_t, 3>, 81> units{};
-    for (int cell = 0; cell < 81; ++cell)
-        units[cell] = { uint8_t(cell / 9), uint8_t(9 + cell % 9), uint8_t(18 + cell / 27 * 3 + cell % 9 / 3) };
-    return units;
-}();
-
-// The cells of each unit, numbered as in UnitsOf.
-constexpr auto CellsOf = [] {
-    std::array<std::array<uint8_t, 9>, 27> cells{};
-    std::array<int, 27> filled{};
-    for (int cell = 0; cell < 81; ++cell)
-        for (int unit : UnitsOf[cell])
-            cells[unit][filled[unit]++] = uint8_t(cell);
-    return cells;
-}();
-
 class Counter {
 public:
     Counter(const CellDigits& puzzle, std::vector<CellDigits>* found) : found(found)
@@ -35,8 +17,8 @@ public:
                 empty[emptyCount++] = uint8_t(cell);
                 continue;
             }
-            const uint16_t bit = uint16_t(1u << (digit - 1));
-            if (Free(cell) & bit)
+            const uint16_t bit = DigitBit(digit);
+            if (units.FreeDigits(cell) & bit)
                 Place(cell, bit);
             else
                 broken = true;
@@ -46,22 +28,15 @@ public:
     int Count(int limit) { return broken ? 0 : Search(limit); }
 
 private:
-    uint16_t Free(int cell) const
-    {
-        const auto& units = UnitsOf[cell];
-        return uint16_t(~(held[units[0]] | held[units[1]] | held[units[2]]) & AllDigits);
-    }
     void Place(int cell, uint16_t bit)
     {
         digits[cell] = bit;
-        for (int unit : UnitsOf[cell])
-            held[unit] |= bit;
+        units.Add(cell, bit);
     }
     void Remove(int cell, uint16_t bit)
     {
         digits[cell] = 0;
-        for (int unit : UnitsOf[cell])
-            held[unit] &= uint16_t(~bit);
+        units.Take(cell, bit);
     }
 
     // The cell to fill next and the digits it may take: a cell with no or one candidate,
@@ -73,7 +48,7 @@ private:
         int bestCount = 10;
         for (int p = 0; p < emptyCount; ++p) {
             const int cell = empty[p];
-            free[cell] = Free(cell);
+            free[cell] = units.FreeDigits(cell);
             const int count = DigitCount(free[cell]);
             if (count < bestCount) {
                 bestCount = count;
@@ -83,21 +58,15 @@ private:
                     return true;
             }
         }
-        for (int unit = 0; unit < 27; ++unit) {
-            uint16_t once = 0, twice = 0;
-            for (int cell : CellsOf[unit])
-                if (digits[cell] == 0) {
-                    twice |= once & free[cell];
-                    once |= free[cell];
-                }
-            if ((once | held[unit]) != AllDigits)
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            const UnitPlaces places = PlacesIn(unit, [&](int cell) { return digits[cell] ? uint16_t(0) : free[cell]; });
+            if ((places.some | units.Held(unit)) != AllDigits)
                 return false;
-            const uint16_t only = once & uint16_t(~twice);
-            if (only == 0)
+            if (places.once == 0)
                 continue;
-            const uint16_t bit = only & uint16_t(-only);
+            const uint16_t bit = places.once & uint16_t(-places.once);
             for (int p = 0; p < emptyCount; ++p)
-                if (UnitsOf[empty[p]][unit / 9] == unit && (free[empty[p]] & bit)) {
+                if (InUnit(empty[p], unit) && (free[empty[p]] & bit)) {
                     position = p;
                     choices = bit;
                     return true;
@@ -112,7 +81,7 @@ private:
             if (found) {
                 CellDigits solution{};
                 for (int cell = 0; cell < 81; ++cell)
-                    solution[cell] = uint8_t(std::countr_zero(digits[cell]) + 1);
+                    solution[cell] = uint8_t(DigitOf(digits[cell]));
                 found->push_back(solution);
             }
             return 1;
@@ -135,7 +104,7 @@ private:
         return solutions;
     }
 
-    std::array<uint16_t, 27> held{};   // per unit, the digits its cells hold
+    UnitMasks units;
     std::array<uint16_t, 81> digits{}; // per cell, its digit as a bit; 0 empty
     std::array<uint8_t, 81> empty{};
     int emptyCount = 0;

@@ -6,7 +6,8 @@
 //   "r1-37", "c5-37", "b2-37"  removes 3 and 7 from every cell of row 1 / column 5 / block 2
 // Steps are written back as one line: technique, cells, units, digits, changes.
 #include "CandidateGrid.h"
-#include "GridUnits.h"
+#include "DigitMasks.h"
+#include "GridGeometry.h"
 #include "Step.h"
 
 #include <sstream>

@@ -64,6 +64,8 @@ const FinderCase FinderCases[] = {
     { "XYZWingNotWithAStrangePincer", FindXYZWings, "b1-3 11=123 12=13 31=24 22+3", {} },
     { "Skyscraper", FindSkyscrapers, "r1-5 r6-5 12+5 17+5 62+5 68+5",
         { "skyscraper 17 68 12 62 | r1 r6 c2 | 5 | 28-5 38-5 47-5 57-5" } },
+    { "SkyscraperOnColumns", FindSkyscrapers, "c1-5 c6-5 21+5 71+5 26+5 86+5",
+        { "skyscraper 71 86 21 26 | c1 c6 r2 | 5 | 74-5 75-5 82-5 83-5" } },
     { "SkyscraperNotInAnXWing", FindSkyscrapers, "r1-5 r6-5 12+5 17+5 62+5 67+5", {} },
     { "TwoStringKite", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 33+3 83+3",
         { "two-string-kite 17 83 12 33 | r1 c3 b1 | 3 | 87-3" } },

@@ -1,6 +1,6 @@
 #include "CandidateGrid.h"
 #include "Finders.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
 #include "PuzzleFiles.h"
 #include "PuzzleSolution.h"
 #include "PuzzleText.h"
@@ -109,4 +109,35 @@ TEST(Rating, APuzzleWithoutSolutionIsStuck)
     const Rating rating = Rate(GridOfLine(puzzle));
     EXPECT_FALSE(rating.bolSolved);
     EXPECT_TRUE(rating.final.IsBroken());
+}
+
+TEST(Rating, ACountedStepListsWhatItChangedAndNothingElse)
+{
+    // Replayed on a grid of their own, the placements and removals of the counted steps
+    // each find their candidate still there and end in the grid where the rating ends.
+    for (const std::string& puzzle : ReadPuzzles("top1465.txt")) {
+        const CandidateGrid start = GridOfLine(puzzle);
+        CandidateGrid replayed = start;
+        int counted = 0;
+        const Rating rating = Rate(start, HardestTechnique, [&](const Step& step) {
+            ++counted;
+            for (const CellDigit& placement : step.placements) {
+                const int position = PositionOf(placement.cell);
+                ASSERT_TRUE(replayed.Value(position) == 0 && replayed.Has(position, placement.digit))
+                    << puzzle << " " << placement.cell << "=" << placement.digit;
+                replayed.Place(position, placement.digit);
+            }
+            for (const CellDigit& elimination : step.eliminations) {
+                const int position = PositionOf(elimination.cell);
+                ASSERT_TRUE(replayed.Has(position, elimination.digit))
+                    << puzzle << " " << elimination.cell << "-" << elimination.digit;
+                replayed.Eliminate(position, elimination.digit);
+            }
+        });
+        EXPECT_EQ(counted, rating.intSteps) << puzzle;
+        for (int position = 0; position < 81; ++position) {
+            ASSERT_EQ(replayed.Value(position), rating.final.Value(position)) << puzzle;
+            ASSERT_EQ(replayed.Candidates(position), rating.final.Candidates(position)) << puzzle;
+        }
+    }
 }

@@ -2,7 +2,7 @@
 // the ladder, every finder's every instance places the solution's digit and removes
 // none of the solution's candidates.
 #include "CandidateGrid.h"
-#include "GridUnits.h"
+#include "GridGeometry.h"
 #include "Ladder.h"
 #include "PuzzleFiles.h"
 #include "PuzzleSolution.h"
@@ -59,10 +59,4 @@ TEST_P(SoundnessTest, EveryStepOfEveryFinderAgreesWithTheSolution)
 INSTANTIATE_TEST_SUITE_P(SharedSets, SoundnessTest,
     testing::Values(PuzzleSet{ "top1465.txt", true }, PuzzleSet{ "forum-hardest-1106.txt", false },
         PuzzleSet{ "17-clue-200.txt", true }),
-    [](const testing::TestParamInfo<PuzzleSet>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.file))
-            if (std::isalnum(static_cast<unsigned char>(c)))
-                name += c;
-        return name;
-    });
+    [](const testing::TestParamInfo<PuzzleSet>& info) { return TestNameOf(info.param.file); });

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -415,3 +416,59 @@ INSTANTIATE_TEST_SUITE_P(Texts, OfferedPuzzlesTest,
         OfferCase{ "ALetter", "Dear player,\nno puzzle here.\n", {}, "Unbekanntes Zeichen 'D' in Zeile 1, Spalte 1" },
         OfferCase{ "TooFewCells", Classic.substr(0, 80), {}, "Zu wenige Felder: 80 von 81" }),
     [](const testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+namespace {
+struct SolutionCase {
+    const char* name;
+    std::string solution;
+    std::string puzzle;
+    bool valid;
+};
+
+const std::string ClassicSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// The same with the digits 1 and 2 swapped: a full grid without a repeat, but not the
+// one that keeps Classic's givens (it has a 1 in row 2, column 4).
+const std::string OnesAndTwosSwapped = "534678921671295348298341567859762413416853792723914856962537184187429635345186279";
+
+void PrintTo(const SolutionCase& c, std::ostream* out) { *out << c.name; }
+
+class ValidSolutionTest : public testing::TestWithParam<SolutionCase> {};
+}
+
+TEST_P(ValidSolutionTest, IsAFullGridWithoutARepeatThatKeepsEveryGiven)
+{
+    EXPECT_EQ(IsValidSolutionOf(*ParsePuzzle(GetParam().solution), *ParsePuzzle(GetParam().puzzle)), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, ValidSolutionTest,
+    testing::Values(SolutionCase{ "TheSolution", ClassicSolution, Classic, true },
+        SolutionCase{ "AGridThatChangesAGiven", OnesAndTwosSwapped, Classic, false },
+        SolutionCase{ "AnyFullGridOfAnEmptyPuzzle", OnesAndTwosSwapped, std::string(81, '.'), true },
+        SolutionCase{ "AnEmptyCell", ClassicSolution.substr(0, 80) + ".", Classic, false },
+        SolutionCase{ "ARepeatInAColumn", "354678912" + ClassicSolution.substr(9), std::string(81, '.'), false }),
+    [](const testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+TEST(ReadPuzzle, TheManualPageNamesEveryEmptyCellMark)
+{
+    // Every character that the reader takes for an empty cell (81 of it read as the
+    // empty board) stands in sudoku-bench(1) as a word of its own in bold.
+    std::ifstream page(ZENTROW_BENCH_MANUAL);
+    ASSERT_TRUE(page);
+    std::set<std::string> bold;
+    for (std::string line; std::getline(page, line);) {
+        std::istringstream words(line);
+        std::string macro, word;
+        if (words >> macro >> word && (macro == ".B" || macro == ".BR"))
+            bold.insert(word);
+    }
+    int marks = 0;
+    for (int c = 1; c < 256; ++c) {
+        const PuzzleReading reading = ReadPuzzle(std::string(81, char(c)));
+        if (!reading || PuzzleLine(reading.digits) != std::string(81, '.'))
+            continue;
+        ++marks;
+        const std::string troff = c == '-' ? "\\-" : c == '.' ? ".\\&" : std::string(1, char(c));
+        EXPECT_TRUE(bold.contains(troff)) << "'" << char(c) << "' is missing";
+    }
+    EXPECT_GE(marks, 2);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // The shared puzzle sets: one puzzle per line, 81 characters.
+#include <cctype>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,4 +13,14 @@ inline std::vector<std::string> ReadPuzzles(const std::string& fileName, size_t 
         if (line.size() >= 81)
             puzzles.push_back(line.substr(0, 81));
     return puzzles;
+}
+
+// A set's file name as a test's name: its letters and digits.
+inline std::string TestNameOf(const std::string& fileName)
+{
+    std::string name;
+    for (const char c : fileName)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
 }
