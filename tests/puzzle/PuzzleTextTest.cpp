@@ -2,6 +2,7 @@
 // cells; and the board written back.
 #include "PuzzleText.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -425,7 +426,6 @@ struct SolutionCase {
     bool valid;
 };
 
-const std::string ClassicSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 // The same with the digits 1 and 2 swapped: a full grid without a repeat, but not the
 // one that keeps Classic's givens (it has a 1 in row 2, column 4).
 const std::string OnesAndTwosSwapped = "534678921671295348298341567859762413416853792723914856962537184187429635345186279";
@@ -450,8 +450,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, ValidSolutionTest,
 
 TEST(ReadPuzzle, TheManualPageNamesEveryEmptyCellMark)
 {
-    // Every character that the reader takes for an empty cell (81 of it read as the
-    // empty board) stands in sudoku-bench(1) as a word of its own in bold.
+    // Every character that the reader takes for an empty cell (in place of each empty
+    // cell of a line of 81) stands in sudoku-bench(1) as a word of its own in bold.
     std::ifstream page(ZENTROW_BENCH_MANUAL);
     ASSERT_TRUE(page);
     std::set<std::string> bold;
@@ -463,8 +463,10 @@ TEST(ReadPuzzle, TheManualPageNamesEveryEmptyCellMark)
     }
     int marks = 0;
     for (int c = 1; c < 256; ++c) {
-        const PuzzleReading reading = ReadPuzzle(std::string(81, char(c)));
-        if (!reading || PuzzleLine(reading.digits) != std::string(81, '.'))
+        std::string line = Classic;
+        std::replace(line.begin(), line.end(), '.', char(c));
+        const PuzzleReading reading = ReadPuzzle(line);
+        if (!reading || PuzzleLine(reading.digits) != Classic)
             continue;
         ++marks;
         const std::string troff = c == '-' ? "\\-" : c == '.' ? ".\\&" : std::string(1, char(c));
