@@ -109,11 +109,20 @@ QString clsBoard::Entry(int index) const
     return cell->ShowsCandidates() ? QString() : cell->text();
 }
 
+std::array<QString, 81> clsBoard::Entries() const
+{
+    std::array<QString, 81> entries;
+    for (int position = 0; position < 81; ++position)
+        entries[position] = Entry(CellIndex(position));
+    return entries;
+}
+
 CellDigits clsBoard::Digits() const
 {
+    const std::array<QString, 81> entries = Entries();
     CellDigits digits{};
     for (int position = 0; position < 81; ++position) {
-        const QString entry = Entry(CellIndex(position));
+        const QString& entry = entries[position];
         if (entry.size() == 1 && entry[0] >= QLatin1Char('1') && entry[0] <= QLatin1Char('9'))
             digits[position] = uint8_t(entry[0].digitValue());
     }

@@ -33,6 +33,8 @@ public:
     // The player's entry in a cell: its text, or the empty text while it shows candidates
     // (they are the program's, not the player's). Every reader of the board reads it so.
     QString Entry(int index) const;
+    // All 81 entries in reading order.
+    std::array<QString, 81> Entries() const;
     // The entries as digits in reading order: 1 to 9, and 0 for an empty entry or any
     // other text.
     CellDigits Digits() const;

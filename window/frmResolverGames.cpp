@@ -24,11 +24,8 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 
 bool frmResolver::StoreCurrentGame()
 {
-    clsGameStore::Cells cells;
-    for (int position = 0; position < 81; ++position)
-        cells[position] = board->Entry(CellIndex(position));
     clsSettingsStore::Transaction transaction(store);
-    games.SaveCells(clsGameStore::CurrentGame, cells);
+    games.SaveCells(clsGameStore::CurrentGame, board->Entries());
     shadow.SaveShadow();
     return transaction.Commit();
 }
@@ -71,9 +68,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
         return bolWhenQuitting ? stored : TellIfNotStored(stored, "Das aktuelle Spiel konnte nicht gespeichert werden.");
     }
 
-    clsGameStore::Cells cells;
-    for (int position = 0; position < 81; ++position)
-        cells[position] = board->Entry(CellIndex(position));
+    const clsGameStore::Cells cells = board->Entries();
 
     const std::string notStored = "Das Spiel \"" + name.toStdString() + "\" konnte nicht gespeichert werden.";
     if (games.SlotOf(name) > 0) {
