@@ -3,9 +3,9 @@
 // givens needs, when every round takes the simplest technique that finds anything.
 // A round applies every instance that this technique found on the grid as it stood
 // (they all hold at once: none can undo another); the steps counted are the instances
-// that still changed the grid when their turn came, each with only what it changed. A solve ends when the grid is
-// full, when no technique up to the limit finds anything (stuck), or when an empty
-// cell has no candidate left (stuck too: the puzzle has no solution).
+// that still changed the grid when their turn came, each with only what it changed. A
+// solve ends when the grid is full, when no technique up to the limit finds anything
+// (stuck), or when an empty cell has no candidate left (stuck too: no solution).
 #include "CandidateGrid.h"
 #include "Step.h"
 
