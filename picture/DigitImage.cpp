@@ -1,0 +1,101 @@
+#include "DigitImage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+// How dark a pixel is against the paper around it, 0 to 1, so that grey paper, shaded
+// squares and uneven light all read as paper.
+cv::Mat InkOf(const cv::Mat& cell)
+{
+    cv::Mat paper;
+    cv::morphologyEx(cell, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, { 15, 15 }));
+    cv::Mat ink(cell.size(), CV_32F);
+    for (int y = 0; y < cell.rows; ++y)
+        for (int x = 0; x < cell.cols; ++x) {
+            const float light = std::max<float>(paper.at<uint8_t>(y, x), 16.0f);
+            ink.at<float>(y, x) = std::max(0.0f, (light - cell.at<uint8_t>(y, x)) / light);
+        }
+    return ink;
+}
+
+struct Blob {
+    int label;
+    cv::Rect box;
+    int area;
+};
+
+// The blobs of ink that may belong to a digit: not specks, not the grid lines along the
+// cell's edges (blobs that lie mostly in the band along the edges).
+std::vector<Blob> DigitBlobs(const cv::Mat& labels, const cv::Mat& stats, int count)
+{
+    const int band = CellSide * 15 / 100;
+    std::vector<int> inBand(count, 0);
+    for (int y = 0; y < labels.rows; ++y)
+        for (int x = 0; x < labels.cols; ++x)
+            if (x < band || y < band || x >= CellSide - band || y >= CellSide - band)
+                ++inBand[labels.at<int>(y, x)];
+    std::vector<Blob> blobs;
+    for (int label = 1; label < count; ++label) {
+        const int area = stats.at<int>(label, cv::CC_STAT_AREA);
+        const cv::Rect box(stats.at<int>(label, cv::CC_STAT_LEFT), stats.at<int>(label, cv::CC_STAT_TOP),
+            stats.at<int>(label, cv::CC_STAT_WIDTH), stats.at<int>(label, cv::CC_STAT_HEIGHT));
+        if (area >= CellSide * CellSide * 6 / 1000 && inBand[label] * 10 < area * 8)
+            blobs.push_back({ label, box, area });
+    }
+    return blobs;
+}
+}
+
+std::optional<DigitImage> DigitInCell(const cv::Mat& cell)
+{
+    const cv::Mat ink = InkOf(cell);
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(ink > 0.35f, labels, stats, centroids, 8, CV_32S);
+    const std::vector<Blob> blobs = DigitBlobs(labels, stats, count);
+
+    // The digit: the largest blob around the middle, with the pieces next to it (a stroke
+    // that the light or the blur broke).
+    const cv::Rect middle(CellSide / 5, CellSide / 5, CellSide * 3 / 5, CellSide * 3 / 5);
+    const Blob* main = nullptr;
+    for (const Blob& blob : blobs)
+        if (middle.contains((blob.box.tl() + blob.box.br()) / 2) && (!main || blob.area > main->area))
+            main = &blob;
+    if (!main)
+        return std::nullopt;
+    cv::Rect box = main->box;
+    cv::Mat mask = labels == main->label;
+    std::vector<bool> taken(blobs.size(), false);
+    taken[size_t(main - blobs.data())] = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        const int gap = CellSide / 12;
+        const cv::Rect near(box.x - gap, box.y - gap, box.width + 2 * gap, box.height + 2 * gap);
+        for (size_t i = 0; i < blobs.size(); ++i)
+            if (!taken[i] && (blobs[i].box & near).area() > 0) {
+                taken[i] = grew = true;
+                mask |= labels == blobs[i].label;
+                box |= blobs[i].box;
+            }
+    }
+    if (box.height < CellSide / 5)
+        return std::nullopt;
+    cv::dilate(mask, mask, cv::Mat());
+
+    // Ink of the digit only, its darkest pixel full ink, in a square around its box.
+    cv::Mat digit = cv::Mat::zeros(ink.size(), CV_32F);
+    ink.copyTo(digit, mask);
+    double darkest = 0;
+    cv::minMaxLoc(digit(box), nullptr, &darkest);
+    const int side = std::max(box.width, box.height);
+    cv::Mat square = cv::Mat::zeros(side, side, CV_32F);
+    digit(box).copyTo(square(cv::Rect((side - box.width) / 2, (side - box.height) / 2, box.width, box.height)));
+    cv::Mat small;
+    cv::resize(square, small, { DigitSide, DigitSide }, 0, 0, cv::INTER_AREA);
+    DigitImage image{};
+    for (int i = 0; i < DigitSide * DigitSide; ++i)
+        image[i] = uint8_t(std::clamp(small.at<float>(i / DigitSide, i % DigitSide) / float(darkest), 0.0f, 1.0f) * 255);
+    return image;
+}
