@@ -10,15 +10,36 @@ namespace {
 // squares and uneven light all read as paper.
 cv::Mat InkOf(const cv::Mat& cell)
 {
-    cv::Mat paper;
-    cv::morphologyEx(cell, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, { 15, 15 }));
+    cv::Mat smooth, paper;
+    cv::GaussianBlur(cell, smooth, { 3, 3 }, 0);
+    cv::morphologyEx(smooth, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, { 15, 15 }));
     cv::Mat ink(cell.size(), CV_32F);
     for (int y = 0; y < cell.rows; ++y)
         for (int x = 0; x < cell.cols; ++x) {
             const float light = std::max<float>(paper.at<uint8_t>(y, x), 16.0f);
-            ink.at<float>(y, x) = std::max(0.0f, (light - cell.at<uint8_t>(y, x)) / light);
+            ink.at<float>(y, x) = std::max(0.0f, (light - smooth.at<uint8_t>(y, x)) / light);
         }
     return ink;
+}
+
+// The inked pixels less the grid lines: runs across or down seven eighths of the cell,
+// longer than any stroke of a digit, also when they climb a pixel on the way (a grid
+// straightened from a photo), and the pixel beside them. A digit that touches a line
+// comes free of it.
+cv::Mat WithoutLines(const cv::Mat& inked)
+{
+    const int reach = CellSide * 7 / 8;
+    cv::Mat lines = cv::Mat::zeros(inked.size(), CV_8U);
+    for (const cv::Size run : { cv::Size(reach, 1), cv::Size(1, reach) }) {
+        const cv::Size beside(run.height == 1 ? 1 : 3, run.height == 1 ? 3 : 1);
+        cv::Mat widened, line;
+        cv::dilate(inked, widened, cv::getStructuringElement(cv::MORPH_RECT, beside));
+        cv::morphologyEx(widened, line, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, run), { -1, -1 }, 1,
+            cv::BORDER_CONSTANT, cv::Scalar(0)); // no ink beyond the cell's edge
+        cv::dilate(line, line, cv::getStructuringElement(cv::MORPH_RECT, beside));
+        lines |= line;
+    }
+    return inked & ~lines;
 }
 
 struct Blob {
@@ -31,7 +52,7 @@ struct Blob {
 // cell's edges (blobs that lie mostly in the band along the edges).
 std::vector<Blob> DigitBlobs(const cv::Mat& labels, const cv::Mat& stats, int count)
 {
-    const int band = CellSide * 15 / 100;
+    const int band = CellSide / 5;
     std::vector<int> inBand(count, 0);
     for (int y = 0; y < labels.rows; ++y)
         for (int x = 0; x < labels.cols; ++x)
@@ -53,7 +74,7 @@ std::optional<DigitImage> DigitInCell(const cv::Mat& cell)
 {
     const cv::Mat ink = InkOf(cell);
     cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(ink > 0.35f, labels, stats, centroids, 8, CV_32S);
+    const int count = cv::connectedComponentsWithStats(WithoutLines(ink > 0.25f), labels, stats, centroids, 8, CV_32S);
     const std::vector<Blob> blobs = DigitBlobs(labels, stats, count);
 
     // The digit: the largest blob around the middle, with the pieces next to it (a stroke
