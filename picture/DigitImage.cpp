@@ -48,22 +48,29 @@ struct Blob {
     int area;
 };
 
-// The blobs of ink that may belong to a digit: not specks, not the grid lines along the
-// cell's edges (blobs that lie mostly in the band along the edges).
-std::vector<Blob> DigitBlobs(const cv::Mat& labels, const cv::Mat& stats, int count)
+// The blobs of ink that may belong to a digit: blobs of faint ink that hold some dark ink
+// (a thin stroke that the blur made faint stays with its digit, noise on the paper does
+// not), but not specks, and not the grid lines along the cell's edges (blobs that lie
+// mostly in the band along the edges).
+std::vector<Blob> DigitBlobs(const cv::Mat& labels, const cv::Mat& stats, int count, const cv::Mat& dark)
 {
     const int band = CellSide / 5;
     std::vector<int> inBand(count, 0);
+    std::vector<bool> hasDark(count, false);
     for (int y = 0; y < labels.rows; ++y)
-        for (int x = 0; x < labels.cols; ++x)
+        for (int x = 0; x < labels.cols; ++x) {
+            const int label = labels.at<int>(y, x);
             if (x < band || y < band || x >= CellSide - band || y >= CellSide - band)
-                ++inBand[labels.at<int>(y, x)];
+                ++inBand[label];
+            if (dark.at<uint8_t>(y, x))
+                hasDark[label] = true;
+        }
     std::vector<Blob> blobs;
     for (int label = 1; label < count; ++label) {
         const int area = stats.at<int>(label, cv::CC_STAT_AREA);
         const cv::Rect box(stats.at<int>(label, cv::CC_STAT_LEFT), stats.at<int>(label, cv::CC_STAT_TOP),
             stats.at<int>(label, cv::CC_STAT_WIDTH), stats.at<int>(label, cv::CC_STAT_HEIGHT));
-        if (area >= CellSide * CellSide * 6 / 1000 && inBand[label] * 10 < area * 8)
+        if (hasDark[label] && area >= CellSide * CellSide * 6 / 1000 && inBand[label] * 10 < area * 8)
             blobs.push_back({ label, box, area });
     }
     return blobs;
@@ -74,8 +81,8 @@ std::optional<DigitImage> DigitInCell(const cv::Mat& cell)
 {
     const cv::Mat ink = InkOf(cell);
     cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(WithoutLines(ink > 0.25f), labels, stats, centroids, 8, CV_32S);
-    const std::vector<Blob> blobs = DigitBlobs(labels, stats, count);
+    const int count = cv::connectedComponentsWithStats(WithoutLines(ink > 0.12f), labels, stats, centroids, 8, CV_32S);
+    const std::vector<Blob> blobs = DigitBlobs(labels, stats, count, ink > 0.25f);
 
     // The digit: the largest blob around the middle, with the pieces next to it (a stroke
     // that the light or the blur broke).
