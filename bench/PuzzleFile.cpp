@@ -8,10 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 
-namespace {
-// The whole file, or nothing and a message on standard error saying why not.
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
     const auto refuse = [&](const std::string& why) {
@@ -20,7 +17,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        std::cerr << "sudoku-bench: " << path << " is a folder, not a puzzle file\n";
+        std::cerr << "sudoku-bench: " << path << " is a folder, not a file\n";
         return std::nullopt;
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
@@ -33,7 +30,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     if (std::ferror(file.get()))
         return refuse(std::strerror(errno));
     return text;
-}
 }
 
 bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, const CellDigits&)>& take)

@@ -5,7 +5,11 @@
 #include "CellDigits.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+
+// The whole file, or nothing and a message on standard error saying why not.
+std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // False, with a message on standard error, when the file cannot be read (a folder, a
 // missing file, a read that fails part way).

@@ -9,6 +9,9 @@ public:
     void Add(std::chrono::steady_clock::duration took);
     size_t Count() const { return micros.size(); }
     std::string Describe() const;
+    // The median and the longest run in milliseconds, 0 when there was none.
+    double MedianMillis() const;
+    double MaxMillis() const;
 
 private:
     std::vector<double> micros;

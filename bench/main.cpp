@@ -4,6 +4,7 @@
 //   sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]
 //   sudoku-bench check FILE
 //   sudoku-bench rate FILE [--steps]
+//   sudoku-bench read IMAGE...
 // With --seed the random choices repeat from run to run, so that two builds can be
 // compared on exactly the same work.
 #include "CheckCommand.h"
@@ -13,6 +14,7 @@
 #include "PuzzleText.h"
 #include "RandomDigit.h"
 #include "RateCommand.h"
+#include "ReadCommand.h"
 #include "TimingSummary.h"
 #include "clsGenerator.h"
 #include "clsSolver.h"
@@ -36,6 +38,7 @@ const char* const UsageText = "usage: sudoku-bench solve FILE [--seed N]\n"
                               "       sudoku-bench generate --grade leicht|mittel|schwer --count N [--seed N]\n"
                               "       sudoku-bench check FILE\n"
                               "       sudoku-bench rate FILE [--steps]\n"
+                              "       sudoku-bench read IMAGE...\n"
                               "       sudoku-bench --help | --version\n";
 
 int Usage()
@@ -139,5 +142,7 @@ int main(int argc, char** argv)
     }
     if (!args.empty() && args[0] == "rate")
         return RunRate({ args.begin() + 1, args.end() });
+    if (!args.empty() && args[0] == "read")
+        return ReadPictures({ args.begin() + 1, args.end() });
     return Usage();
 }
