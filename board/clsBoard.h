@@ -3,6 +3,7 @@
 // live validation after every change, the procedures that write grids into the board,
 // and the candidate display. The board is the game: every part of the program that
 // reads or changes the player's puzzle does so here.
+#include "CellDigits.h"
 #include "CellSource.h"
 #include "clsFieldBox.h"
 
@@ -45,6 +46,7 @@ public:
     void CheckFinished();
     void mnuMark_Click();
     // Writes what the player typed or pasted into a cell; the change handling follows.
+    // A given beeps and stays.
     void PlayerWrite(int index, const QString& text);
     // A paste into a cell: its first character that is not blank, as if typed.
     void PasteIntoCell(int index);
@@ -56,7 +58,7 @@ public:
     void ClearForm();
     // Writes the grid's digits into the empty cells and releases the caller's grid.
     void WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont);
-    // Writes a stored game's cell texts, in reading order, as black givens.
+    // Writes a stored game's cell texts, in reading order, in black.
     void WriteGame(const std::array<QString, 81>& texts);
     // A board the program wrote anew drops the colours of the previous one: every cell
     // gets the background of its rules, and the candidates are shown when the board
@@ -64,6 +66,17 @@ public:
     void ShowNewBoard();
     // Sets a cell's text while the change handling is told to stay out.
     void WriteQuietly(int index, const QString& text);
+
+    // --- The puzzle's givens ---
+    // The cells with a digit in `givens` become the puzzle's givens, in black; every other
+    // cell is none. A board without givens is a puzzle being entered.
+    void SetGivens(const CellDigits& givens);
+    CellDigits Givens() const;
+    bool IsEnteringPuzzle() const;
+    // What the aids solve: the givens or, while the puzzle is entered, every digit.
+    CellDigits Puzzle() const;
+    // True when a cell that is no given holds something the player wrote.
+    bool HasPlayerDigits() const;
 
     // --- Candidate display ---
     void ShowPossibilities();
@@ -80,6 +93,7 @@ signals:
     // The candidate display found an empty cell without any candidate.
     void candidatesMissing();
     void cellDoubleClicked(int index);
+    void givensChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

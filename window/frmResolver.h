@@ -71,6 +71,7 @@ public:
     QLabel* lblIcons;
     QLabel* lblMessage;
     QLabel* lblExplain; // the explained step or the new puzzle's rating
+    QLabel* lblEntry;   // what to do while a puzzle is entered
     std::array<QLabel*, 7> lblBlack{};
 
     // --- Menus ---
@@ -81,6 +82,7 @@ public:
     QAction* mnuMedium;
     QAction* mnuHeavy;
     QAction* mnuPaper;
+    QAction* mnuEndEntry;
     QMenu* mnuLoad;
     QMenu* mnuDelete;
     // The load and delete entries by game-list slot; entry 0 of each is the template.
@@ -117,6 +119,8 @@ public:
     void LoadMenu();
     void bolSaveGame_Click();
     void mnuPaper_Click();
+    // Ends the entry of a puzzle: its digits become the givens.
+    void mnuEndEntry_Click();
     // Stores the board (cells showing candidates as empty) and its background solution
     // as "CurrentGame", in one transaction; false when the store could not be written.
     bool StoreCurrentGame();
@@ -228,6 +232,8 @@ private:
     void PrintAtOnce(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
+    // The entry's help text and menu entry while a puzzle is entered.
+    void ShowEntryState();
     // True, after a beep, while a calculation runs: a command that replaces the board or
     // needs the solver waits, so that the running calculation's solution stays with its board.
     bool RefusedWhileCalculating();

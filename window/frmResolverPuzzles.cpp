@@ -85,6 +85,7 @@ void frmResolver::StartPuzzle()
     history->StartHistory();
     FrameCells({});
     bolSeveralTold = false;
+    ShowEntryState();
 }
 
 void frmResolver::FrameCells(const std::vector<int>& indices)
@@ -120,13 +121,14 @@ bool frmResolver::NewPuzzle(const CellDigits& digits)
             board->DelPos(); // a digit goes into a normal cell, as typed
             board->txtField(CellIndex(position))->setText(QString::number(digits[position]));
         }
+    board->SetGivens(digits);
     StartPuzzle();
     return true;
 }
 
 void frmResolver::mnuCopyPuzzle_Click()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(BoardDigits())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(board->Puzzle())));
 }
 
 void frmResolver::mnuPastePuzzle_Click()
@@ -197,7 +199,7 @@ void frmResolver::mnuSavePuzzle_Click()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     QSaveFile file(path);
-    const std::string text = WritePuzzle(BoardDigits());
+    const std::string text = WritePuzzle(board->Puzzle());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
         dialogs.ShowMessage("Die Datei konnte nicht geschrieben werden:" + CrLf + NativePath(path), MsgBox::OkExclamation,
             "Rätsel als Text speichern");
@@ -253,8 +255,15 @@ void frmResolver::mnuCheckPuzzle_Click()
     }
     if (!accepted)
         return;
-    board->DelPos();
-    board->txtField(accepted->intCell)->setText(QString::number(accepted->intDigit)); // through the change handling
+    if (board->IsEnteringPuzzle()) {
+        board->DelPos();
+        board->txtField(accepted->intCell)->setText(QString::number(accepted->intDigit)); // through the change handling
+        return;
+    }
+    CellDigits givens = board->Givens(); // a given is the puzzle's: changed as such, not as a move
+    givens[size_t(PositionOf(accepted->intCell))] = uint8_t(accepted->intDigit);
+    board->SetGivens(givens);
+    board->ShowNewBoard();
 }
 
 void frmResolver::RunAid(int32_t lngUnpresetField, const std::function<void()>& aid)
