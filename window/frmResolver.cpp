@@ -311,10 +311,10 @@ void frmResolver::ConnectCommands()
     on(mnuExplain, [this] { RunAid(0, [this] { aids->mnuExplain_Click(*explainer); }); });
     on(mnuCalculateFull, [this] { RunAid(0, [this] { history->Group([this] { aids->mnuCalculateFull_Click(); }); }); });
     on(mnuCheckField, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCheckField_Click(); }); });
-    on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });
+    on(mnuShowWrong, [this] { RunAid(0, [this] { aids->mnuShowWrong_Click(); }); });
     on(mnuCalculateNew, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCalculateNew_Click(); }); });
     on(mnuCountWrong, [this] { RunAid(0, [this] { aids->mnuCountWrong_Click(); }); });
-    connect(board, &clsBoard::candidatesMissing, this, [this] { aids->mnuShowWrong_Click(); });
+    connect(board, &clsBoard::candidatesMissing, this, [this] { mnuShowWrong->trigger(); });
     ConnectNotesAndPens();
     closeWhenIdle.setInterval(20);
     connect(&closeWhenIdle, &QTimer::timeout, this, [this] {

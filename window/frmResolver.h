@@ -213,9 +213,8 @@ private:
     // Every new puzzle: a fresh undo history, no framed cells.
     void StartPuzzle();
     void FrameCells(const std::vector<int>& indices);
-    // Runs a player aid; when it computed the background solution and the board's
-    // digits (without `lngUnpresetField`) have more than one solution, tells the player
-    // once a puzzle.
+    // Runs a player aid; when it computed the background solution and the puzzle it
+    // solved has more than one solution, tells the player once a puzzle.
     void RunAid(int32_t lngUnpresetField, const std::function<void()>& aid);
     // A puzzle from a text file: the whole file, or one of its lines.
     std::optional<CellDigits> PuzzleOfFile(const QString& path);

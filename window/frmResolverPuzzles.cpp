@@ -10,6 +10,7 @@
 #include "StepText.h"
 #include "clsBoard.h"
 #include "clsBoardHistory.h"
+#include "clsPlayerAids.h"
 #include "frmResolver.h"
 
 #include <QAction>
@@ -209,7 +210,7 @@ void frmResolver::mnuCheckPuzzle_Click()
 {
     if (RefusedWhileCalculating())
         return;
-    const CellDigits digits = BoardDigits();
+    const CellDigits digits = board->Puzzle();
     const PuzzleVerdict verdict = CheckPuzzle(digits);
     if (verdict.kind == PuzzleVerdict::Kind::Unique) {
         const std::string difficulty = Difficulty(digits);
@@ -268,9 +269,7 @@ void frmResolver::mnuCheckPuzzle_Click()
 
 void frmResolver::RunAid(int32_t lngUnpresetField, const std::function<void()>& aid)
 {
-    CellDigits givens = BoardDigits();
-    if (board->txtField(lngUnpresetField))
-        givens[size_t(PositionOf(lngUnpresetField))] = 0;
+    const CellDigits givens = aids->PuzzleToSolve(lngUnpresetField);
     const auto before = shadow.ShadowGame;
     aid();
     if (bolSeveralTold || !shadow.bolShadowActivated || shadow.ShadowGame == before || CountSolutions(givens, 2) < 2)

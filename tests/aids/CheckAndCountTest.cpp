@@ -157,8 +157,8 @@ private slots:
         f->SetBoard(OneTypo);
         W().mnuCountWrong->trigger();
         QCOMPARE(f->dialogs.Prompts(),
-            QStringList{ "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, wie viele Zahlen falsch sind. "
-                         "\r\nProbieren Sie, bereits eingegebene Zahlen zu korrigieren." });
+            QStringList{ "Das Rätsel hat keine Lösung, daher kann hier nicht gerechnet werden.\r\n"
+                         "\"Rätsel prüfen\" (F7) zeigt, welche Zahl des Rätsels vermutlich falsch eingegeben ist, und kann sie ändern." });
     }
 
     void severalSolutionsAreToldOnceAPuzzle()

@@ -21,16 +21,6 @@ const QColor Red{ 255, 0, 0 };
 class GivensTest : public WindowTestCase {
     Q_OBJECT
 
-    void Keys(int index, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        f->Cell(index)->setFocus();
-        QTest::keyClick(f->Cell(index), key, modifiers);
-    }
-    void Paste(const QString& puzzle)
-    {
-        QGuiApplication::clipboard()->setText(puzzle);
-        Keys(55, Qt::Key_V, Qt::ControlModifier);
-    }
     // Types the puzzle's digits into an empty board, as a player copies a newspaper's.
     void TypeIn(const QString& puzzle)
     {
@@ -70,25 +60,25 @@ private slots:
         QCOMPARE(W().state.lngPenColor, Red);
 
         if (how == "pasted") {
-            Paste(Puzzle);
+            f->Paste(Puzzle);
         } else if (how == "opened") {
             QFile file(f->folder.filePath("puzzle.txt"));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(Puzzle.toUtf8());
             file.close();
             f->dialogs.openAnswers << file.fileName();
-            Keys(55, Qt::Key_O, Qt::ControlModifier);
+            f->Key(55, Qt::Key_O, Qt::ControlModifier);
         } else if (how == "generated") {
-            Keys(55, Qt::Key_L, Qt::ControlModifier);
+            f->Key(55, Qt::Key_L, Qt::ControlModifier);
         } else if (how == "loaded") {
             W().mnuLoadGame[1]->trigger();
         } else {
-            Keys(55, Qt::Key_N, Qt::ControlModifier);
+            f->Key(55, Qt::Key_N, Qt::ControlModifier);
             TypeIn(Puzzle);
             QCOMPARE(f->Cell(11)->ForeColor(), Red); // typed: still the player's to correct
             f->Type(11, "6");
             f->Type(11, "5");
-            Keys(11, Qt::Key_F8);
+            f->Key(11, Qt::Key_F8);
         }
         const QString line = f->BoardLine();
         QCOMPARE(Givens(), line);
@@ -103,8 +93,8 @@ private slots:
             const int index = CellIndex(i);
             QCOMPARE(f->Cell(index)->ForeColor(), BoardColors::Black);
             f->Type(index, line[i] == '9' ? "8" : "9");
-            Keys(index, Qt::Key_Delete);
-            Keys(index, Qt::Key_Backspace);
+            f->Key(index, Qt::Key_Delete);
+            f->Key(index, Qt::Key_Backspace);
             QCOMPARE(f->Cell(index)->text(), line.mid(i, 1));
         }
         QCOMPARE(f->dialogs.beeps, beeps + 3 * (81 - int(line.count('.'))));
@@ -113,22 +103,22 @@ private slots:
         f->Type(empty, "4"); // the player's own digit: in the pen's colour, and the player's to undo
         QCOMPARE(f->Cell(empty)->ForeColor(), Red);
         QVERIFY(!f->Cell(empty)->isReadOnly());
-        Keys(empty, Qt::Key_Z, Qt::ControlModifier);
-        Keys(empty, Qt::Key_Z, Qt::ControlModifier);
+        f->Key(empty, Qt::Key_Z, Qt::ControlModifier);
+        f->Key(empty, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f->BoardLine(), line);
         QVERIFY(!W().mnuUndo->isEnabled());
     }
 
     void theEntryTellsWhatToDoAndEndsWithTheCheckOfItsDigits()
     {
-        Keys(11, Qt::Key_N, Qt::ControlModifier);
+        f->Key(11, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(EntryHelp() && EndEntry());
         QVERIFY(EntryHelp()->isVisible());
         QCOMPARE(EntryHelp()->text(),
             QString("Rätsel eingeben: Tippen Sie die Zahlen des Rätsels ein, dann F8 (Eingabe abschließen): sie werden zu festen Vorgaben."));
         QCOMPARE(EndEntry()->text(), QString("Eingabe abschließen"));
         QVERIFY(W().mnuNew->actions().contains(EndEntry()));
-        Keys(11, Qt::Key_F8); // nothing entered yet
+        f->Key(11, Qt::Key_F8); // nothing entered yet
         QCOMPARE(f->dialogs.beeps, 1);
 
         QString several = Puzzle;
@@ -136,7 +126,7 @@ private slots:
         several[1] = '.';
         TypeIn(several.left(40));
         f->dialogs.messages.answers = { MsgBox::No };
-        Keys(11, Qt::Key_F8);
+        f->Key(11, Qt::Key_F8);
         QCOMPARE(f->dialogs.Prompts(), QStringList{ "Das Rätsel hat mehr als eine Lösung. \"Rätsel prüfen\" (F7) zeigt, welche "
                                                     "Zahl vermutlich falsch ist oder fehlt.\r\n\r\nSollen die Zahlen trotzdem die "
                                                     "Vorgaben des Rätsels werden?" });
@@ -147,7 +137,7 @@ private slots:
         TypeIn(Puzzle.mid(40).rightJustified(81, '.'));
         f->Type(11, "5");
         f->Type(12, "3");
-        Keys(11, Qt::Key_F8); // one solution: no question
+        f->Key(11, Qt::Key_F8); // one solution: no question
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
         QCOMPARE(Givens(), Puzzle);
         QVERIFY(EntryHelp()->isHidden());
@@ -155,14 +145,14 @@ private slots:
         QVERIFY(!W().mnuUndo->isEnabled()); // the puzzle starts here
 
         W().mnuLanguage->trigger();
-        Keys(11, Qt::Key_N, Qt::ControlModifier); // the board holds no digit of the player's
+        f->Key(11, Qt::Key_N, Qt::ControlModifier); // the board holds no digit of the player's
         QCOMPARE(EntryHelp()->text(), QString("Entering a puzzle: type the puzzle's numbers, then F8 (Finish Entry): they become its fixed givens."));
         QVERIFY(EntryHelp()->isVisible());
     }
 
     void theGivensAreStoredWithTheGameAndComeBack()
     {
-        Paste(Puzzle);
+        f->Paste(Puzzle);
         f->Type(13, "4");
         f->dialogs.inputAnswers << "Mit Vorgaben";
         W().bolSaveGame->trigger();
@@ -170,7 +160,7 @@ private slots:
         QCOMPARE(f->store->GetSetting("Mit Vorgaben", "Givens"), stored);
         QCOMPARE(f->store->GetSetting("Mit Vorgaben", "13"), QString("4"));
         f->dialogs.messages.answers = { MsgBox::Yes }; // to replace the typed 4, where asked
-        Keys(55, Qt::Key_N, Qt::ControlModifier);
+        f->Key(55, Qt::Key_N, Qt::ControlModifier);
         f->Type(11, "1"); // entering: nothing is a given
         f->CloseAndReopenStore();
         QCOMPARE(f->store->GetSetting("CurrentGame", "Givens"), QString(81, '0'));
@@ -189,17 +179,17 @@ private slots:
         f->Start();
         QCOMPARE(Givens(), Puzzle);
         QVERIFY(EntryHelp()->isHidden());
-        Keys(13, Qt::Key_Delete);
+        f->Key(13, Qt::Key_Delete);
         QVERIFY(f->Cell(13)->text().isEmpty());
     }
 
     void copyingAndSavingAsTextTakeThePuzzleNotThePlayersDigits()
     {
-        Paste(Puzzle);
+        f->Paste(Puzzle);
         f->Type(13, "4");
         f->Type(14, "6");
         QGuiApplication::clipboard()->clear();
-        Keys(13, Qt::Key_C, Qt::ControlModifier);
+        f->Key(13, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().section('\n', 0, 0), Puzzle);
         f->dialogs.saveAnswers << f->folder.filePath("puzzle.txt");
         W().mnuSavePuzzle->trigger();
@@ -210,15 +200,15 @@ private slots:
 
     void anAcceptedCorrectionOfAGivenIsNoMoveToUndo()
     {
-        Paste(OneTypo);
+        f->Paste(OneTypo);
         f->Type(11, "9");
         f->dialogs.messages.answers = { MsgBox::Yes };
-        Keys(55, Qt::Key_F7);
+        f->Key(55, Qt::Key_F7);
         QCOMPARE(f->Cell(75)->text(), QString("7"));
         QVERIFY(f->Cell(75)->isReadOnly());
         QCOMPARE(f->Cell(75)->ForeColor(), BoardColors::Black);
-        Keys(55, Qt::Key_Z, Qt::ControlModifier); // takes back the player's 9 only
-        Keys(55, Qt::Key_Z, Qt::ControlModifier);
+        f->Key(55, Qt::Key_Z, Qt::ControlModifier); // takes back the player's 9 only
+        f->Key(55, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f->Cell(75)->text(), QString("7"));
         QVERIFY(f->Cell(11)->text().isEmpty());
     }
