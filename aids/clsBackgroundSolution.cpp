@@ -3,6 +3,17 @@
 #include "clsGameStore.h"
 #include "clsSolver.h"
 
+bool clsBackgroundSolution::Fits(const CellDigits& givens) const
+{
+    if (!bolShadowActivated || !ShadowGame || !clsSolver::IsFinished(*ShadowGame))
+        return false;
+    const CellDigits solution = DigitsOf(*ShadowGame);
+    for (int position = 0; position < 81; ++position)
+        if (givens[position] != 0 && givens[position] != solution[position])
+            return false;
+    return true;
+}
+
 void clsBackgroundSolution::Install(std::shared_ptr<clsShadow> solution)
 {
     ShadowGame = std::move(solution);

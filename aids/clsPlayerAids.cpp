@@ -17,9 +17,10 @@
 #include <optional>
 
 namespace {
-const char* const OopsTitle = "Oouupss..";
-const std::string CrLf = MsgBox::CrLf;
-const std::string Correct = "Probieren Sie, bereits eingegebene Zahlen zu korrigieren.";
+// Every aid's answer when the puzzle has no solution: what to do about it.
+const char* const NoSolutionTitle = "Keine Lösung";
+const std::string NoSolution = std::string("Das Rätsel hat keine Lösung, daher kann hier nicht gerechnet werden.") + MsgBox::CrLf
+    + "\"Rätsel prüfen\" (F7) zeigt, welche Zahl des Rätsels vermutlich falsch eingegeben ist, und kann sie ändern.";
 
 // A cell text read as a number the strict way: the whole text (blanks around it aside)
 // must be a number; it is rounded like the board's reading. Nothing when it is not.
@@ -56,13 +57,26 @@ void clsPlayerAids::End()
     state.bolCancelled = false;
 }
 
+CellDigits clsPlayerAids::PuzzleToSolve(int32_t lngUnpresetField) const
+{
+    CellDigits puzzle = board.Puzzle();
+    if (board.IsEnteringPuzzle() && board.txtField(lngUnpresetField))
+        puzzle[size_t(PositionOf(lngUnpresetField))] = 0;
+    return puzzle;
+}
+
+std::shared_ptr<clsShadow> clsPlayerAids::Solve(int32_t lngUnpresetField)
+{
+    // The solver comes back at once from a puzzle without a solution and ends the search
+    // within a second: no question about very few digits.
+    auto solution = solver.CalculateToEnd(false, 0, true, std::make_shared<clsShadow>(GridOf(PuzzleToSolve(lngUnpresetField))));
+    return state.bolCancelled ? nullptr : solution;
+}
+
 std::shared_ptr<clsShadow> clsPlayerAids::GetSolution(int32_t lngUnpresetField, bool& computed)
 {
-    computed = !shadow.bolShadowActivated;
-    if (!computed)
-        return shadow.ShadowGame;
-    auto solution = solver.CalculateToEnd(true, lngUnpresetField, false, nullptr);
-    return state.bolCancelled ? nullptr : solution;
+    computed = !shadow.Fits(board.Givens());
+    return computed ? Solve(lngUnpresetField) : shadow.ShadowGame;
 }
 
 bool clsPlayerAids::BeginWithoutCandidates()
@@ -73,15 +87,14 @@ bool clsPlayerAids::BeginWithoutCandidates()
     return true;
 }
 
-void clsPlayerAids::WorkOnSolution(int32_t lngUnpresetField, const std::string& failure,
-    const std::function<void(const std::shared_ptr<clsShadow>&)>& work)
+void clsPlayerAids::WorkOnSolution(int32_t lngUnpresetField, const std::function<void(const std::shared_ptr<clsShadow>&)>& work)
 {
     bool computed = false;
     const auto solution = GetSolution(lngUnpresetField, computed);
     if (!solution)
         return;
     if (!clsSolver::IsFinished(*solution)) {
-        dialogs.ShowMessage(failure, MsgBox::OkExclamation, OopsTitle);
+        dialogs.ShowMessage(NoSolution, MsgBox::OkExclamation, NoSolutionTitle);
         return;
     }
     work(solution);
@@ -93,8 +106,7 @@ void clsPlayerAids::mnuHint_Click()
 {
     if (!BeginWithoutCandidates())
         return;
-    WorkOnSolution(0, "Leider geht das SUDOKU nicht auf. Daher kann auch kein Vorschlag gemacht werden. " + CrLf + Correct,
-        [this](const std::shared_ptr<clsShadow>& solution) { GetHint(*solution); });
+    WorkOnSolution(0, [this](const std::shared_ptr<clsShadow>& solution) { GetHint(*solution); });
     End();
     board.ShowPossibilities();
 }
@@ -103,9 +115,7 @@ void clsPlayerAids::mnuExplain_Click(clsStepExplainer& explainer)
 {
     if (!BeginWithoutCandidates())
         return;
-    WorkOnSolution(0,
-        "Leider geht das SUDOKU nicht auf. Daher kann auch kein Schritt erklärt werden. " + CrLf + Correct,
-        [this, &explainer](const std::shared_ptr<clsShadow>& solution) {
+    WorkOnSolution(0, [this, &explainer](const std::shared_ptr<clsShadow>& solution) {
             explainer.Next(solution, [this, solution] { GetHint(*solution); });
         });
     End();
@@ -135,9 +145,13 @@ void clsPlayerAids::mnuCheckField_Click()
     if (state.lngCurrentField == 0 || !Begin())
         return;
     const int32_t current = state.lngCurrentField;
-    WorkOnSolution(current,
-        "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, ob diese Zahl korrekt ist. " + CrLf + Correct,
-        [this, current](const std::shared_ptr<clsShadow>& solution) {
+    if (board.txtField(current)->IsGiven()) {
+        dialogs.ShowMessage("Diese Zahl ist eine Vorgabe des Rätsels. Geprüft werden Ihre eigenen Zahlen.",
+            MsgBox::OkInformation, "Aktuelles Feld überprüfen");
+        End();
+        return;
+    }
+    WorkOnSolution(current, [this, current](const std::shared_ptr<clsShadow>& solution) {
             clsFieldBox* cell = board.txtField(current);
             const double typed = NumericReading(board.Entry(current).toStdString());
             const bool right = typed == solution->Cell(current / 10, current % 10).FieldValue;
@@ -150,15 +164,7 @@ void clsPlayerAids::mnuShowWrong_Click()
 {
     if (!Begin())
         return;
-    const std::string failure = "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, welche Zahlen korrekt sind. "
-        + CrLf + Correct;
-    if (!shadow.bolShadowActivated) {
-        dialogs.ShowMessage("Damit falsche Zahlen angezeigt werden können, muss das Spiel im Hintergrund bereits berechnet sein. "
-                            "Dies ist jetzt nicht der Fall, daher kann diese Aktion nicht ausgeführt werden!",
-            MsgBox::OkExclamation, "Aktion nicht möglich");
-    } else if (!clsSolver::IsFinished(*shadow.ShadowGame) || !MarkWrongNumbers(*shadow.ShadowGame)) {
-        dialogs.ShowMessage(failure, MsgBox::OkExclamation, OopsTitle);
-    }
+    WorkOnSolution(0, [this](const std::shared_ptr<clsShadow>& solution) { MarkWrongNumbers(*solution); });
     End();
 }
 
@@ -173,23 +179,20 @@ clsPlayerAids::Verdict clsPlayerAids::JudgeEntry(int position, const clsShadow& 
     return *value == solution.At(position).FieldValue ? Verdict::Right : Verdict::Wrong;
 }
 
-bool clsPlayerAids::MarkWrongNumbers(const clsShadow& solution)
+void clsPlayerAids::MarkWrongNumbers(const clsShadow& solution)
 {
     for (int position = 0; position < 81; ++position) {
         const Verdict verdict = JudgeEntry(position, solution);
-        if (verdict == Verdict::NoNumber)
-            return false; // the cells marked so far stay red
-        if (verdict == Verdict::Wrong)
+        if (verdict == Verdict::Wrong || verdict == Verdict::NoNumber) // a text that is no number is no right digit either
             board.Cells()[position]->SetBackColor(BoardColors::Conflict);
     }
-    return true;
 }
 
 void clsPlayerAids::mnuCalculateFull_Click()
 {
     if (!BeginWithoutCandidates())
         return;
-    WorkOnSolution(0, "Leider geht das SUDOKU nicht auf. " + Correct, [this](std::shared_ptr<clsShadow> solution) {
+    WorkOnSolution(0, [this](std::shared_ptr<clsShadow> solution) {
         board.WriteValuesToForm(solution, false); // releases this reference only
     });
     End();
@@ -200,14 +203,14 @@ void clsPlayerAids::mnuCalculateNew_Click()
     if (!Begin())
         return;
     shadow.DeleteShadow();
-    const auto solution = solver.CalculateToEnd(true, state.lngCurrentField, false, nullptr);
-    if (solution && !state.bolCancelled) {
+    const auto solution = Solve(state.lngCurrentField);
+    if (solution) {
         if (clsSolver::IsFinished(*solution)) {
             shadow.Install(solution);
             dialogs.ShowMessage("Das Spiel wurde im Hintergrund neu gerechnet. Die Spielhilfen sind nun wieder aktiv!",
                 MsgBox::OkInformation, "Spiel neu rechnen");
         } else {
-            dialogs.ShowMessage("Leider geht das SUDOKU nicht auf." + CrLf + Correct, MsgBox::OkExclamation, OopsTitle);
+            dialogs.ShowMessage(NoSolution, MsgBox::OkExclamation, NoSolutionTitle);
         }
     }
     End();

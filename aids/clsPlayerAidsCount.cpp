@@ -9,10 +9,7 @@ void clsPlayerAids::mnuCountWrong_Click()
 {
     if (!Begin())
         return;
-    WorkOnSolution(0,
-        "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, wie viele Zahlen falsch sind. "
-            + std::string(MsgBox::CrLf) + "Probieren Sie, bereits eingegebene Zahlen zu korrigieren.",
-        [this](const std::shared_ptr<clsShadow>& solution) {
+    WorkOnSolution(0, [this](const std::shared_ptr<clsShadow>& solution) {
             int wrong = 0;
             for (int position = 0; position < 81; ++position) {
                 const Verdict verdict = JudgeEntry(position, *solution);

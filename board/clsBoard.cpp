@@ -221,6 +221,10 @@ void clsBoard::PasteIntoCell(int index)
 void clsBoard::PlayerWrite(int index, const QString& text)
 {
     clsFieldBox* cell = txtField(index);
+    if (cell->IsGiven()) {
+        dialogs.Beep(); // the puzzle's own digit stays
+        return;
+    }
     if (cell->text() != text)
         cell->setText(text); // runs the change handling
     else if (!text.isEmpty())

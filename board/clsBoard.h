@@ -55,6 +55,7 @@ public:
     void CheckFinished();
     void mnuMark_Click();
     // Writes what the player typed or pasted into a cell; the change handling follows.
+    // A given beeps and stays.
     void PlayerWrite(int index, const QString& text);
     // A paste into a cell: its first character that is not blank, as if typed.
     void PasteIntoCell(int index);
@@ -66,7 +67,7 @@ public:
     void ClearForm();
     // Writes the grid's digits into the empty cells and releases the caller's grid.
     void WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont);
-    // Writes a stored game's cell texts, in reading order, as black givens.
+    // Writes a stored game's cell texts, in reading order, in black.
     void WriteGame(const std::array<QString, 81>& texts);
     // Puts a puzzle's digits into the empty cells as if the player had typed them in
     // reading order: in the pen's colour, the last one marked; the change handling runs
@@ -78,6 +79,17 @@ public:
     void ShowNewBoard();
     // Sets a cell's text while the change handling is told to stay out.
     void WriteQuietly(int index, const QString& text);
+
+    // --- The puzzle's givens ---
+    // The cells with a digit in `givens` become the puzzle's givens, in black; every other
+    // cell is none. A board without givens is a puzzle being entered.
+    void SetGivens(const CellDigits& givens);
+    CellDigits Givens() const;
+    bool IsEnteringPuzzle() const;
+    // What the aids solve: the givens or, while the puzzle is entered, every digit.
+    CellDigits Puzzle() const;
+    // True when a cell that is no given holds something the player wrote.
+    bool HasPlayerDigits() const;
 
     // --- Candidate display ---
     void ShowPossibilities();
@@ -94,6 +106,7 @@ signals:
     // The candidate display found an empty cell without any candidate.
     void candidatesMissing();
     void cellDoubleClicked(int index);
+    void givensChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,7 +36,7 @@ void clsBoardHistory::Record(int index)
         return;
     const QString before = entries[index];
     entries[index] = now;
-    if (!bolReplaying) {
+    if (!bolReplaying && !board.txtField(index)->IsGiven()) { // no undo changes the puzzle itself
         if (bolGrouping && !bolGroupOpen) {
             stack.beginMacro(QString());
             bolGroupOpen = true;
@@ -65,6 +65,8 @@ void clsBoardHistory::Group(const std::function<void()>& work)
 
 void clsBoardHistory::WriteDigit(int index, const QString& text)
 {
+    if (board.txtField(index)->IsGiven())
+        return;
     bolReplaying = true;
     board.DelPos();
     board.txtField(index)->setText(text); // recorded as written back, not pushed

@@ -1,8 +1,9 @@
 #pragma once
 // The undo history of the board: every change of a cell's digit, whoever made it (typing,
 // a hint, the fill-in, a paste into a cell), becomes one command on a QUndoStack, seen
-// from the cells' entries (clsBoard::Entry: candidates count as empty). A new puzzle
-// starts a fresh history. In the cells, the undo, redo, copy and paste keys go to the
+// from the cells' entries (clsBoard::Entry: candidates count as empty). The givens are
+// the puzzle's, not the player's: no undo or redo changes them. A new puzzle starts a
+// fresh history. In the cells, the undo, redo, copy and paste keys go to the
 // window's menu entries rather than to the text box.
 #include <QObject>
 #include <QString>

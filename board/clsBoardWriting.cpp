@@ -64,6 +64,7 @@ void clsBoard::ClearForm()
         WriteQuietly(cell->Index(), QString());
         cell->SetBackColor(BoardColors::Normal);
     }
+    SetGivens({}); // an empty cell holds no given
 }
 
 void clsBoard::WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont)

@@ -42,6 +42,12 @@ clsFieldBox::clsFieldBox(int index, QWidget* parent) : QLineEdit(parent), intInd
     UseDigitFont();
 }
 
+void clsFieldBox::SetGiven(bool given)
+{
+    bolGiven = given;
+    setReadOnly(given); // no paste, drop or input method reaches it
+}
+
 void clsFieldBox::SetNote(const QString& note)
 {
     strNote = note;

@@ -5,7 +5,8 @@
 // itself: its text centred, a candidate list as each digit d at its own place of a 3 x 3
 // arrangement (1 top left, 9 bottom right), text too close to the background in colour
 // with an outline, a frame while it holds the keyboard focus, and a coloured frame that
-// marks it (none by default).
+// marks it (none by default). A given, a digit of the puzzle itself, cannot be edited:
+// only the program writes it.
 #include <QLineEdit>
 
 class clsFieldBox : public QLineEdit {
@@ -18,6 +19,10 @@ public:
     QString Tag() const { return strTag; }
     void SetTag(const QString& tag) { strTag = tag; }
     bool ShowsCandidates() const { return strTag == QLatin1String("POS"); }
+
+    // True for a digit of the puzzle itself.
+    bool IsGiven() const { return bolGiven; }
+    void SetGiven(bool given);
 
     // The note, shown as plain text in the cell's tooltip; empty for none.
     QString Note() const { return strNote; }
@@ -46,4 +51,5 @@ private:
     QString strTag;
     QString strNote;
     QColor colFrame; // the marking frame; invalid: none
+    bool bolGiven = false;
 };

@@ -19,11 +19,15 @@ bool clsGameStore::IsReservedName(const QString& name)
     return false;
 }
 
-bool clsGameStore::SaveCells(const QString& name, const Cells& cells, int slot)
+bool clsGameStore::SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, int slot)
 {
     clsSettingsStore::Transaction transaction(store);
-    for (int position = 0; position < 81; ++position)
+    QString givenDigits;
+    for (int position = 0; position < 81; ++position) {
         store.SaveSetting(name, CellKey(position), cells[position]);
+        givenDigits += QChar('0' + givens[position]);
+    }
+    store.SaveSetting(name, GivensKey, givenDigits);
     if (slot > 0)
         store.SaveSetting(GameList, QString::number(slot), name);
     return transaction.Commit();
@@ -35,6 +39,20 @@ clsGameStore::Cells clsGameStore::LoadCells(const QString& name) const
     for (int position = 0; position < 81; ++position)
         cells[position] = store.GetSetting(name, CellKey(position));
     return cells;
+}
+
+std::optional<CellDigits> clsGameStore::LoadGivens(const QString& name) const
+{
+    const QString stored = store.GetSetting(name, GivensKey);
+    if (stored.size() != 81)
+        return std::nullopt;
+    CellDigits givens{};
+    for (int position = 0; position < 81; ++position) {
+        if (stored[position] < QLatin1Char('0') || stored[position] > QLatin1Char('9'))
+            return std::nullopt;
+        givens[position] = uint8_t(stored[position].digitValue());
+    }
+    return givens;
 }
 
 QString clsGameStore::GameName(int slot) const

@@ -2,10 +2,15 @@
 // Saved games and the stored background solution, in the settings store's layout:
 // a section per game with the 81 cell keys "11" to "99", the section "GameList" with
 // the names in slots "1" to "99", "CurrentGame" for the board at closing time and
-// "Shadow" for its background solution.
+// "Shadow" for its background solution. Beside its cells a game keeps its givens under
+// the key "Givens": 81 characters in reading order, a given's digit or "0" for a cell that
+// is no given. A game stored without that key counts every digit as a given.
+#include "CellDigits.h"
+
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 class clsSettingsStore;
 class clsShadow;
@@ -16,6 +21,7 @@ public:
     static inline const QString CurrentGame = QStringLiteral("CurrentGame");
     static inline const QString GameList = QStringLiteral("GameList");
     static inline const QString Shadow = QStringLiteral("Shadow");
+    static inline const QString GivensKey = QStringLiteral("Givens");
 
     // The 81 cell texts in reading order (cell 11 first, cell 99 last).
     using Cells = std::array<QString, 81>;
@@ -28,10 +34,12 @@ public:
     // True for a name that would write into one of the program's own sections.
     static bool IsReservedName(const QString& name);
 
-    // Writes the cells under the name and, when `slot` > 0, lists the name there; all at
-    // once. Every write returns false when it did not reach the store.
-    bool SaveCells(const QString& name, const Cells& cells, int slot = 0);
+    // Writes the cells and the givens under the name and, when `slot` > 0, lists the name
+    // there; all at once. Every write returns false when it did not reach the store.
+    bool SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, int slot = 0);
     Cells LoadCells(const QString& name) const;
+    // The stored givens; none for a game stored without them (or with a damaged value).
+    std::optional<CellDigits> LoadGivens(const QString& name) const;
 
     QString GameName(int slot) const;
     // The slot that lists the name (names compare as sections do, without case), or 0.

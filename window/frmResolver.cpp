@@ -130,6 +130,16 @@ void frmResolver::BuildControls()
     Paint(lblMessage, QColor(), QColor(0, 0, 255));
     lblMessage->hide();
 
+    // While a puzzle is entered, where the generating warning shows during a generation.
+    lblEntry = Placed(new QLabel(QStringLiteral("Rätsel eingeben: Tippen Sie die Zahlen des Rätsels ein, dann F8 (Eingabe "
+                                                "abschließen): sie werden zu festen Vorgaben."),
+                          client),
+        "lblEntry", QRect(75, 4620, 5295, 330));
+    clsZoom::SetFont(lblEntry, Font("Arial", 6.75));
+    lblEntry->setWordWrap(true);
+    Paint(lblEntry, QColor(), QColor(0, 0, 128));
+    lblEntry->hide();
+
     lblIcons = Placed(new QLabel(QStringLiteral("#"), client), "lblIcons", QRect(30, 480, 3165, 225));
     clsZoom::SetFont(lblIcons, Font("Arial", 6.75));
     Paint(lblIcons, White, QColor(0, 0, 255));
@@ -222,6 +232,7 @@ void frmResolver::BuildMenus()
     mnuMedium = action(mnuRandomize, "mnuMedium", QStringLiteral("Mittel"), Qt::CTRL | Qt::Key_M);
     mnuHeavy = action(mnuRandomize, "mnuHeavy", QStringLiteral("Schwer"), Qt::CTRL | Qt::Key_S);
     mnuPaper = action(mnuNew, "mnuPaper", QStringLiteral("Spiel aus Zeitung eingeben"), Qt::CTRL | Qt::Key_N);
+    mnuEndEntry = action(mnuNew, "mnuEndEntry", QStringLiteral("Eingabe abschließen"), Qt::Key_F8);
     mnuLoad = submenu(mnuSpiel, "mnuLoad", QStringLiteral("Spiel laden"));
     mnuSpiel->addMenu(mnuLoad);
     mnuLoadGame[0] = action(mnuLoad, "mnuLoadGame", QStringLiteral("Laden"));
@@ -284,6 +295,7 @@ void frmResolver::ConnectCommands()
     on(mnuMedium, [this] { GenerateNewGame(false, true, false); });
     on(mnuHeavy, [this] { GenerateNewGame(false, false, true); });
     on(mnuPaper, [this] { mnuPaper_Click(); });
+    on(mnuEndEntry, [this] { mnuEndEntry_Click(); });
     on(bolSaveGame, [this] { bolSaveGame_Click(); });
     on(mnuClose, [this] { close(); });
     on(mnuPrint, [this] { mnuPrint_Click(); });
@@ -299,10 +311,10 @@ void frmResolver::ConnectCommands()
     on(mnuExplain, [this] { RunAid(0, [this] { aids->mnuExplain_Click(*explainer); }); });
     on(mnuCalculateFull, [this] { RunAid(0, [this] { history->Group([this] { aids->mnuCalculateFull_Click(); }); }); });
     on(mnuCheckField, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCheckField_Click(); }); });
-    on(mnuShowWrong, [this] { aids->mnuShowWrong_Click(); });
+    on(mnuShowWrong, [this] { RunAid(0, [this] { aids->mnuShowWrong_Click(); }); });
     on(mnuCalculateNew, [this] { RunAid(state.lngCurrentField, [this] { aids->mnuCalculateNew_Click(); }); });
     on(mnuCountWrong, [this] { RunAid(0, [this] { aids->mnuCountWrong_Click(); }); });
-    connect(board, &clsBoard::candidatesMissing, this, [this] { aids->mnuShowWrong_Click(); });
+    connect(board, &clsBoard::candidatesMissing, this, [this] { mnuShowWrong->trigger(); });
     ConnectNotesAndPens();
     closeWhenIdle.setInterval(20);
     connect(&closeWhenIdle, &QTimer::timeout, this, [this] {
@@ -313,6 +325,10 @@ void frmResolver::ConnectCommands()
     storeSoon.setInterval(0); // the next turn of the event loop: the changes of one command land together
     connect(&storeSoon, &QTimer::timeout, this, [this] { storeSoon_Timer(); });
     connect(history, &clsBoardHistory::digitChanged, this, [this] { StoreCurrentGameSoon(); });
+    connect(board, &clsBoard::givensChanged, this, [this] {
+        StoreCurrentGameSoon();
+        ShowEntryState();
+    });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { StoreCurrentGame(); });
 }
 

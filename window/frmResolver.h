@@ -71,6 +71,7 @@ public:
     QLabel* lblIcons;
     QLabel* lblMessage;
     QLabel* lblExplain; // the explained step or the new puzzle's rating
+    QLabel* lblEntry;   // what to do while a puzzle is entered
     std::array<QLabel*, 7> lblBlack{};
 
     // --- Menus ---
@@ -81,6 +82,7 @@ public:
     QAction* mnuMedium;
     QAction* mnuHeavy;
     QAction* mnuPaper;
+    QAction* mnuEndEntry;
     QMenu* mnuLoad;
     QMenu* mnuDelete;
     // The load and delete entries by game-list slot; entry 0 of each is the template.
@@ -117,6 +119,8 @@ public:
     void LoadMenu();
     void bolSaveGame_Click();
     void mnuPaper_Click();
+    // Ends the entry of a puzzle: its digits become the givens.
+    void mnuEndEntry_Click();
     // Stores the board (cells showing candidates as empty) and its background solution
     // as "CurrentGame", in one transaction; false when the store could not be written.
     bool StoreCurrentGame();
@@ -207,9 +211,8 @@ private:
     // Every new puzzle: a fresh undo history, no framed cells.
     void StartPuzzle();
     void FrameCells(const std::vector<int>& indices);
-    // Runs a player aid; when it computed the background solution and the board's
-    // digits (without `lngUnpresetField`) have more than one solution, tells the player
-    // once a puzzle.
+    // Runs a player aid; when it computed the background solution and the puzzle it
+    // solved has more than one solution, tells the player once a puzzle.
     void RunAid(int32_t lngUnpresetField, const std::function<void()>& aid);
     // A puzzle from a text file: the whole file, or one of its lines.
     std::optional<CellDigits> PuzzleOfFile(const QString& path);
@@ -227,6 +230,8 @@ private:
     void PrintOnChosenPrinter(const clsPrintSheet& sheet);
     void OpenInSpreadsheet(const QString& workbook);
     void ShowGameMenus(bool anyGame);
+    // The entry's help text and menu entry while a puzzle is entered.
+    void ShowEntryState();
     // Tells the player, with SQLite's reason, when a write did not reach the store.
     bool TellIfNotStored(bool stored, const std::string& what);
     // The board is stored within a second of every change.

@@ -1,12 +1,14 @@
 // Saved games and the game menus.
 #include "CalculationGuard.h"
 #include "DialogService.h"
+#include "SolutionCounter.h"
 #include "clsBoard.h"
 #include "Twips.h"
 #include "clsSettingsStore.h"
 #include "frmResolver.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -25,7 +27,7 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 bool frmResolver::StoreCurrentGame()
 {
     clsSettingsStore::Transaction transaction(store);
-    games.SaveCells(clsGameStore::CurrentGame, board->Entries());
+    games.SaveCells(clsGameStore::CurrentGame, board->Entries(), board->Givens());
     shadow.SaveShadow();
     return transaction.Commit();
 }
@@ -75,7 +77,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
         const int answer = dialogs.ShowMessage("Ein Spiel mit dem Namen \"" + name.toStdString() + "\" ist bereits gespeichert."
                 + MsgBox::CrLf + "Möchten Sie es ersetzen?",
             MsgBox::YesNoQuestion, SaveTitle);
-        return answer == MsgBox::Yes && TellIfNotStored(games.SaveCells(name, cells), notStored);
+        return answer == MsgBox::Yes && TellIfNotStored(games.SaveCells(name, cells, board->Givens()), notStored);
     }
     const int slot = games.FreeSlot();
     if (slot == 0) {
@@ -84,7 +86,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
             MsgBox::OkExclamation, SaveTitle);
         return false;
     }
-    if (!TellIfNotStored(games.SaveCells(name, cells, slot), notStored))
+    if (!TellIfNotStored(games.SaveCells(name, cells, board->Givens(), slot), notStored))
         return false; // neither stored nor listed
     if (!bolWhenQuitting)
         AddGameEntries(slot, name);
@@ -96,7 +98,9 @@ void frmResolver::LoadGame(const QString& strLocation)
     const QString name = strLocation.isEmpty() ? clsGameStore::CurrentGame : strLocation;
     if (!clsGameStore::IsCurrentGame(name))
         shadow.DeleteShadow();
+    board->SetGivens({});
     board->WriteGame(games.LoadCells(name)); // the candidate display first goes
+    board->SetGivens(games.LoadGivens(name).value_or(board->Puzzle())); // stored before givens were kept: every digit
     StartPuzzle();
 }
 
@@ -112,6 +116,7 @@ void frmResolver::DeleteGame()
 {
     for (const clsFieldBox* cell : board->Cells())
         board->WriteQuietly(cell->Index(), QString());
+    board->SetGivens({});
 }
 
 void frmResolver::DeleteSavedGame(int lngIndex)
@@ -194,6 +199,35 @@ void frmResolver::bolSaveGame_Click()
 {
     SaveGame(true, false);
     ShowGameMenus(games.AnyListed());
+}
+
+void frmResolver::ShowEntryState()
+{
+    const bool entering = board->IsEnteringPuzzle();
+    lblEntry->setVisible(entering && lblMessage->isHidden());
+    mnuEndEntry->setEnabled(entering);
+}
+
+void frmResolver::mnuEndEntry_Click()
+{
+    if (RefusedWhileCalculating(state, dialogs))
+        return;
+    const CellDigits digits = board->Puzzle();
+    if (!board->IsEnteringPuzzle() || digits == CellDigits{}) {
+        dialogs.Beep();
+        return;
+    }
+    const int solutions = CountSolutions(digits, 2);
+    if (solutions != 1
+        && dialogs.ShowMessage(std::string(solutions == 0 ? "Das Rätsel hat keine Lösung." : "Das Rätsel hat mehr als eine Lösung.")
+                   + " \"Rätsel prüfen\" (F7) zeigt, welche Zahl vermutlich falsch ist oder fehlt." + MsgBox::CrLf + MsgBox::CrLf
+                   + "Sollen die Zahlen trotzdem die Vorgaben des Rätsels werden?",
+               MsgBox::YesNoQuestion, "Eingabe abschließen")
+            != MsgBox::Yes)
+        return;
+    board->SetGivens(digits);
+    StartPuzzle();
+    board->ShowNewBoard();
 }
 
 void frmResolver::mnuPaper_Click()

@@ -54,7 +54,9 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
     if (auto game = clsGenerator(*solver).NewGame(toEmpty)) {
         shadow.Install(game->solution);
         const Rating rating = Rate(CandidateGrid(*game->puzzle));
+        const CellDigits givens = DigitsOf(*game->puzzle);
         board->WriteValuesToForm(game->puzzle, true);
+        board->SetGivens(givens);
         if (rating.hardest)
             explainer->ShowNotice(RatingSentence(*rating.hardest));
     }

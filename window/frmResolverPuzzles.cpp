@@ -11,6 +11,7 @@
 #include "StepText.h"
 #include "clsBoard.h"
 #include "clsBoardHistory.h"
+#include "clsPlayerAids.h"
 #include "frmResolver.h"
 
 #include <QAction>
@@ -124,6 +125,7 @@ void frmResolver::StartPuzzle()
     history->StartHistory();
     FrameCells({});
     bolSeveralTold = false;
+    ShowEntryState();
 }
 
 void frmResolver::FrameCells(const std::vector<int>& indices)
@@ -143,13 +145,14 @@ bool frmResolver::NewPuzzle(const CellDigits& digits)
         return false;
     mnuPaper_Click();
     board->EnterPuzzle(digits);
+    board->SetGivens(digits);
     StartPuzzle();
     return true;
 }
 
 void frmResolver::mnuCopyPuzzle_Click()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(board->Digits())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WritePuzzle(board->Puzzle())));
 }
 
 void frmResolver::mnuPastePuzzle_Click()
@@ -206,7 +209,7 @@ void frmResolver::mnuSavePuzzle_Click()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     QSaveFile file(path);
-    const std::string text = WritePuzzle(board->Digits());
+    const std::string text = WritePuzzle(board->Puzzle());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
         dialogs.ShowMessage("Die Datei konnte nicht geschrieben werden:" + CrLf + NativePath(path), MsgBox::OkExclamation,
             "Rätsel als Text speichern");
@@ -216,7 +219,7 @@ void frmResolver::mnuCheckPuzzle_Click()
 {
     if (RefusedWhileCalculating(state, dialogs))
         return;
-    const CellDigits digits = board->Digits();
+    const CellDigits digits = board->Puzzle();
     const PuzzleVerdict verdict = CheckPuzzle(digits);
     if (verdict.kind == PuzzleVerdict::Kind::Unique) {
         const std::string difficulty = Difficulty(digits);
@@ -262,15 +265,20 @@ void frmResolver::mnuCheckPuzzle_Click()
     }
     if (!accepted)
         return;
-    board->DelPos();
-    board->txtField(accepted->intCell)->setText(QString::number(accepted->intDigit)); // through the change handling
+    if (board->IsEnteringPuzzle()) {
+        board->DelPos();
+        board->txtField(accepted->intCell)->setText(QString::number(accepted->intDigit)); // through the change handling
+        return;
+    }
+    CellDigits givens = board->Givens(); // a given is the puzzle's: changed as such, not as a move
+    givens[size_t(PositionOf(accepted->intCell))] = uint8_t(accepted->intDigit);
+    board->SetGivens(givens);
+    board->ShowNewBoard();
 }
 
 void frmResolver::RunAid(int32_t lngUnpresetField, const std::function<void()>& aid)
 {
-    CellDigits givens = board->Digits();
-    if (board->txtField(lngUnpresetField))
-        givens[size_t(PositionOf(lngUnpresetField))] = 0;
+    const CellDigits givens = aids->PuzzleToSolve(lngUnpresetField);
     const auto before = shadow.ShadowGame;
     aid();
     if (bolSeveralTold || !shadow.bolShadowActivated || shadow.ShadowGame == before || CountSolutions(givens, 2) < 2)

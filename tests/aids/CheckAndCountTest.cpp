@@ -143,33 +143,32 @@ private slots:
     }
 
     // Counting and marking read a cell alike: the whole entry must be the digit; a
-    // letter is no correct digit. Marking stops at a text that is no number.
+    // letter is no correct digit, and marking marks it as it marks a wrong digit.
     void countingAndMarkingReadACellAlike_data()
     {
         QTest::addColumn<QString>("entry"); // in r1c3, where the solution has 4
         QTest::addColumn<QString>("counted");
         QTest::addColumn<bool>("marked");
-        QTest::addColumn<bool>("stopped");
-        QTest::newRow("the digit") << "4" << "Alle Zahlen stimmen." << false << false;
-        QTest::newRow("the digit as a decimal") << "4.0" << "Alle Zahlen stimmen." << false << false;
-        QTest::newRow("another digit") << "3" << "1 Zahl ist falsch." << true << false;
-        QTest::newRow("a letter") << "x" << "1 Zahl ist falsch." << false << true;
-        QTest::newRow("the digit and a letter") << "4x" << "1 Zahl ist falsch." << false << true;
+        QTest::newRow("the digit") << "4" << "Alle Zahlen stimmen." << false;
+        QTest::newRow("the digit as a decimal") << "4.0" << "Alle Zahlen stimmen." << false;
+        QTest::newRow("another digit") << "3" << "1 Zahl ist falsch." << true;
+        QTest::newRow("a letter") << "x" << "1 Zahl ist falsch." << true;
+        QTest::newRow("the digit and a letter") << "4x" << "1 Zahl ist falsch." << true;
     }
     void countingAndMarkingReadACellAlike()
     {
         QFETCH(QString, entry);
         QFETCH(QString, counted);
         QFETCH(bool, marked);
-        QFETCH(bool, stopped);
         f->SetBoard(Puzzle);
         W().mnuCountWrong->trigger(); // computes the background solution first
         W().board->WriteQuietly(13, entry); // only a stored game brings such a text
         W().mnuCountWrong->trigger();
         QCOMPARE(f->dialogs.Prompts().last(), counted);
+        const int told = int(f->dialogs.messages.shown.size());
         W().mnuShowWrong->trigger();
         QCOMPARE(f->Cell(13)->BackColor() == BoardColors::Conflict, marked);
-        QCOMPARE(f->dialogs.messages.shown.back().title == "Oouupss..", stopped);
+        QCOMPARE(int(f->dialogs.messages.shown.size()), told); // marking tells nothing
     }
 
     void aBoardWithoutSolutionCannotBeCounted()
@@ -177,8 +176,8 @@ private slots:
         f->SetBoard(OneTypo);
         W().mnuCountWrong->trigger();
         QCOMPARE(f->dialogs.Prompts(),
-            QStringList{ "Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, wie viele Zahlen falsch sind. "
-                         "\r\nProbieren Sie, bereits eingegebene Zahlen zu korrigieren." });
+            QStringList{ "Das Rätsel hat keine Lösung, daher kann hier nicht gerechnet werden.\r\n"
+                         "\"Rätsel prüfen\" (F7) zeigt, welche Zahl des Rätsels vermutlich falsch eingegeben ist, und kann sie ändern." });
     }
 
     void severalSolutionsAreToldOnceAPuzzle()

@@ -15,17 +15,18 @@ const QString Unsolvable = "539.7....6..195....98....6.8...6...34..8.3..17...2..
 // Slow enough to be cancelled while it runs.
 const QString Hard = "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3";
 
-const std::string Correct = "Probieren Sie, bereits eingegebene Zahlen zu korrigieren.";
+const std::string NoSolution = "Das Rätsel hat keine Lösung, daher kann hier nicht gerechnet werden.\r\n"
+                               "\"Rätsel prüfen\" (F7) zeigt, welche Zahl des Rätsels vermutlich falsch eingegeben ist, und kann sie ändern.";
 }
 
 class PlayerAidsTest : public WindowTestCase {
     Q_OBJECT
 
-    void VerifyFailure(const std::string& prompt)
+    void VerifyFailure()
     {
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QCOMPARE(f->dialogs.messages.shown[0].prompt, prompt);
-        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Oouupss.."));
+        QCOMPARE(f->dialogs.messages.shown[0].prompt, NoSolution);
+        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Keine Lösung"));
         QCOMPARE(f->dialogs.messages.shown[0].buttons, 48);
     }
     void VerifyIdle()
@@ -98,18 +99,17 @@ private slots:
     void eachAidTellsWhenThereIsNoSolution_data()
     {
         QTest::addColumn<QString>("aid");
-        QTest::addColumn<QString>("prompt");
-        QTest::newRow("hint") << "mnuHint"
-                              << QString::fromStdString("Leider geht das SUDOKU nicht auf. Daher kann auch kein Vorschlag gemacht werden. \r\n" + Correct);
-        QTest::newRow("check") << "mnuCheckField"
-                               << QString::fromStdString("Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, ob diese Zahl korrekt ist. \r\n" + Correct);
-        QTest::newRow("fill in") << "mnuCalculateFull" << QString::fromStdString("Leider geht das SUDOKU nicht auf. " + Correct);
-        QTest::newRow("recompute") << "mnuCalculateNew" << QString::fromStdString("Leider geht das SUDOKU nicht auf.\r\n" + Correct);
+        QTest::newRow("hint") << "mnuHint";
+        QTest::newRow("check") << "mnuCheckField";
+        QTest::newRow("fill in") << "mnuCalculateFull";
+        QTest::newRow("recompute") << "mnuCalculateNew";
+        QTest::newRow("wrong numbers") << "mnuShowWrong";
+        QTest::newRow("count") << "mnuCountWrong";
+        QTest::newRow("explain") << "mnuExplain";
     }
     void eachAidTellsWhenThereIsNoSolution()
     {
         QFETCH(QString, aid);
-        QFETCH(QString, prompt);
         QString repeatedWhenFull = Solution;
         std::swap(repeatedWhenFull[0], repeatedWhenFull[1]); // columns 1 and 2 repeat a digit
         // A repeated digit once made a sparse board run without end, and a full one a solution.
@@ -120,22 +120,21 @@ private slots:
             f->SetBoard(board);
             f->Cell(current)->setFocus();
             W().findChild<QAction*>(aid)->trigger();
-            VerifyFailure(prompt.toStdString());
+            VerifyFailure();
             QVERIFY(!W().shadow.bolShadowActivated);
             QCOMPARE(f->BoardLine(), board);
             VerifyIdle();
         }
     }
 
-    void showWrongNeedsASolution()
+    void showWrongComputesTheSolutionWhereThereIsNone()
     {
         f->SetBoard(Puzzle);
         W().mnuShowWrong->trigger();
-        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Aktion nicht möglich"));
-        QCOMPARE(f->dialogs.messages.shown[0].prompt,
-            std::string("Damit falsche Zahlen angezeigt werden können, muss das Spiel im Hintergrund bereits berechnet sein. "
-                        "Dies ist jetzt nicht der Fall, daher kann diese Aktion nicht ausgeführt werden!"));
+        QVERIFY(f->dialogs.messages.shown.empty());
+        QVERIFY(W().shadow.bolShadowActivated);
+        for (const clsFieldBox* cell : W().board->Cells())
+            QVERIFY(cell->BackColor() != BoardColors::Conflict);
 
         W().mnuCalculateNew->trigger();
         QCOMPARE(f->dialogs.messages.shown.back().title, std::string("Spiel neu rechnen"));
@@ -150,10 +149,11 @@ private slots:
         QCOMPARE(f->Cell(13)->BackColor(), BoardColors::Marked);
         QCOMPARE(f->Cell(55)->BackColor(), BoardColors::Hint);
 
-        W().board->WriteQuietly(22, "5x"); // not a number
+        const size_t told = f->dialogs.messages.shown.size();
+        W().board->WriteQuietly(22, "5x"); // not a number: no right digit either
         W().mnuShowWrong->trigger();
-        QCOMPARE(QString::fromStdString(f->dialogs.messages.shown.back().prompt),
-            QString::fromStdString("Leider geht das SUDOKU nicht auf. Daher kann auch nicht gerechnet werden, welche Zahlen korrekt sind. \r\n" + Correct));
+        QCOMPARE(f->Cell(22)->BackColor(), BoardColors::Conflict);
+        QCOMPARE(f->dialogs.messages.shown.size(), told);
     }
 
     void checkingTheCurrentCell()
@@ -220,20 +220,37 @@ private slots:
         W().mnuCalculateNew->trigger();
         f->SetBoard(Unsolvable);
         W().mnuCalculateNew->trigger();
+        QVERIFY(!W().shadow.bolShadowActivated);
         W().mnuShowWrong->trigger();
-        QCOMPARE(f->dialogs.messages.shown.back().title, std::string("Aktion nicht möglich"));
+        QCOMPARE(f->dialogs.messages.shown.back().title, std::string("Keine Lösung"));
+        QVERIFY(!W().shadow.bolShadowActivated);
     }
 
-    void veryFewDigitsAskFirst()
+    // The solver answers a board without a solution at once and ends its search within a
+    // second: no warning of a very long calculation.
+    void veryFewDigitsNeedNoWarning_data()
     {
-        f->SetBoard("1234567");
-        f->dialogs.messages.answers = { MsgBox::Cancel };
-        W().mnuHint->trigger();
-        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("SEHR LANGE BERECHNUNG!"));
-        QVERIFY(f->Cell(18)->text().isEmpty());
-        QVERIFY(!W().shadow.bolShadowActivated);
-        VerifyIdle();
+        QTest::addColumn<QString>("aid");
+        QTest::newRow("hint") << "mnuHint";
+        QTest::newRow("check") << "mnuCheckField";
+        QTest::newRow("recompute") << "mnuCalculateNew";
+        QTest::newRow("wrong numbers") << "mnuShowWrong";
+        QTest::newRow("count") << "mnuCountWrong";
+    }
+    void veryFewDigitsNeedNoWarning()
+    {
+        QFETCH(QString, aid);
+        for (const QString& board : { QString("1234567"), QString() }) {
+            f->dialogs.messages.shown.clear();
+            W().shadow.DeleteShadow();
+            f->SetBoard(board);
+            f->Cell(18)->setFocus();
+            W().findChild<QAction*>(aid)->trigger();
+            for (const auto& shown : f->dialogs.messages.shown)
+                QVERIFY2(shown.title != "SEHR LANGE BERECHNUNG!", qPrintable(board));
+            QVERIFY(W().shadow.bolShadowActivated);
+            VerifyIdle();
+        }
     }
 
     void aCancelLeavesNoMessageAndNoSolution_data()
@@ -281,8 +298,7 @@ private slots:
     {
         f->SetBoard("12345678.........9");
         W().board->mnuPossibilities_Click();
-        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Aktion nicht möglich"));
+        VerifyFailure(); // cell 19 has no candidate left: the board has no solution
     }
 };
 

@@ -7,6 +7,7 @@
 #include "frmResolver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -48,10 +49,16 @@ public:
         Cell(index)->setFocus();
         QTest::keyClicks(Cell(index), keys);
     }
-    void Key(int index, Qt::Key key)
+    void Key(int index, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         Cell(index)->setFocus();
-        QTest::keyClick(Cell(index), key);
+        QTest::keyClick(Cell(index), key, modifiers);
+    }
+    // Pastes a puzzle with Ctrl+V, as a player does.
+    void Paste(const QString& puzzle)
+    {
+        QGuiApplication::clipboard()->setText(puzzle);
+        Key(55, Qt::Key_V, Qt::ControlModifier);
     }
 
     // Writes a whole board: '1'-'9' a digit, anything else (or nothing) an empty cell.

@@ -107,13 +107,14 @@ private slots:
         QCOMPARE(hinted, 5);
 
         for (int i = 0; i < 81; ++i)
-            if (before[i] != '.') {
+            if (before[i] == '.') { // the first hint: a digit of the player's, and right
                 const int index = 10 * (i / 9 + 1) + i % 9 + 1;
                 f->Cell(index)->setFocus();
                 W().mnuCheckField->trigger();
                 QCOMPARE(f->Cell(index)->BackColor(), BoardColors::Finished);
                 break;
             }
+        QVERIFY(f->dialogs.messages.shown.size() == 1); // only the first use's
     }
 
     void notesAreGoneAfterAGeneration()
@@ -136,8 +137,12 @@ private slots:
         QVERIFY(W().fmeGenerate->isHidden());
         QVERIFY(!W().state.IsCalculationInProgress);
         QVERIFY(W().isVisible());
-        W().mnuShowWrong->trigger();
-        QCOMPARE(f->dialogs.messages.shown.back().title, std::string("Aktion nicht möglich"));
+        W().mnuShowWrong->trigger(); // the empty board has solutions: nothing to colour
+        QCOMPARE(f->BoardLine(), QString(81, '.'));
+        for (const clsFieldBox* cell : W().board->Cells())
+            QVERIFY(cell->BackColor() != BoardColors::Conflict);
+        for (const auto& shown : f->dialogs.messages.shown)
+            QVERIFY(shown.title != "Keine Lösung");
     }
 
     void otherCalculationsOnlyBeep()
