@@ -70,8 +70,8 @@ public:
     // Writes a stored game's cell texts, in reading order, in black.
     void WriteGame(const std::array<QString, 81>& texts);
     // Puts a puzzle's digits into the empty cells as if the player had typed them in
-    // reading order: in the pen's colour, the last one marked; the change handling runs
-    // once for the whole puzzle.
+    // reading order, the last one marked; the change handling runs once for the whole
+    // puzzle. SetGivens then makes them the puzzle's givens (black).
     void EnterPuzzle(const CellDigits& digits);
     // A board the program wrote anew drops the colours of the previous one: every cell
     // gets the background of its rules, and the candidates are shown when the board

@@ -165,7 +165,7 @@ private slots:
     }
 
     // The givens of a pasted puzzle go onto the board together: the board's change handling
-    // runs once, and every given still takes the pen's colour.
+    // runs once, and every given is black whatever the pen.
     void aPastedPuzzleRefreshesTheBoardOnce()
     {
         W().lblBlack_Click(2); // the orange pen
@@ -175,8 +175,8 @@ private slots:
         W().mnuPastePuzzle->trigger();
         QCOMPARE(touched.count(), 1);
         QCOMPARE(f->Cell(11)->text(), QString("5"));
-        QCOMPARE(f->Cell(11)->ForeColor(), QColor(255, 128, 0));
-        QCOMPARE(f->Cell(99)->ForeColor(), QColor(255, 128, 0));
+        QCOMPARE(f->Cell(11)->ForeColor(), QColor(Qt::black));
+        QCOMPARE(f->Cell(99)->ForeColor(), QColor(Qt::black));
         QCOMPARE(f->Cell(13)->text(), QString("124")); // the candidates of the whole puzzle
     }
 
