@@ -7,6 +7,7 @@
 #include "CellSource.h"
 #include "clsFieldBox.h"
 
+#include <QClipboard>
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -48,8 +49,9 @@ public:
     // Writes what the player typed or pasted into a cell; the change handling follows.
     // A given beeps and stays.
     void PlayerWrite(int index, const QString& text);
-    // A paste into a cell: its first character that is not blank, as if typed.
-    void PasteIntoCell(int index);
+    // A paste into a cell: its first character that is not blank, as if typed; nothing
+    // when there is none.
+    void PasteIntoCell(int index, QClipboard::Mode mode = QClipboard::Clipboard);
     // Gives every cell the background of its rules; true when a cell breaks one.
     bool RecolourBoard();
 
@@ -99,10 +101,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The cell's digit 1 to 9; 0 for an empty cell, a candidate list and any other text.
+    static uint8_t DigitIn(const clsFieldBox& cell);
     // For all 81 cells, whether CheckField passes; read from one look at the texts.
     std::array<bool, 100> CheckAllFields() const;
     // What a key writes into the cell after its key handling; true when it was handled.
     bool WriteKey(int index, const QKeyEvent& key);
+    // Text dropped, composed or pasted into a cell: its first character that is not blank.
+    void EnterText(int index, const QString& text);
+    // The text box's menu, with a paste of one character.
+    void ShowContextMenu(int index, const QPoint& where);
     // The cells' digits as one text; candidate lists count as empty.
     QString Digits() const;
 

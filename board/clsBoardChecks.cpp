@@ -95,8 +95,9 @@ std::array<bool, 100> clsBoard::CheckAllFields() const
 
 void clsBoard::CheckFinished()
 {
+    // Finished: one digit 1 to 9 in every cell (the rules were checked before).
     for (const clsFieldBox* cell : Cells())
-        if (cell->text().isEmpty() || cell->ShowsCandidates())
+        if (DigitIn(*cell) == 0)
             return;
     for (clsFieldBox* cell : Cells())
         cell->SetBackColor(BoardColors::Finished);

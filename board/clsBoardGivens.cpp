@@ -3,15 +3,12 @@
 #include "BoardColors.h"
 #include "clsBoard.h"
 
-namespace {
-// The cell's digit 1 to 9; 0 for an empty cell, a candidate list and any other text.
-uint8_t DigitIn(const clsFieldBox& cell)
+uint8_t clsBoard::DigitIn(const clsFieldBox& cell)
 {
     const QString text = cell.text();
     if (cell.ShowsCandidates() || text.size() != 1 || text[0] < QLatin1Char('1') || text[0] > QLatin1Char('9'))
         return 0;
     return uint8_t(text[0].digitValue());
-}
 }
 
 void clsBoard::SetGivens(const CellDigits& givens)
