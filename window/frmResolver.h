@@ -145,11 +145,10 @@ public:
     void mnuOpenPuzzle_Click();
     void mnuSavePuzzle_Click();
     void mnuCheckPuzzle_Click();
-    // Puts the digits on the board as a new puzzle, as "Spiel aus Zeitung eingeben" and
-    // typing would, after asking when the board holds digits; false when it did not.
+    // Puts the digits on the board as the givens of a new puzzle, as "Spiel aus Zeitung
+    // eingeben" and typing would, after asking when the board holds digits of the
+    // player's; false when it did not.
     bool NewPuzzle(const CellDigits& digits);
-    // The board's digits 1 to 9 (0 for empty cells, candidates and anything else).
-    CellDigits BoardDigits() const;
 
     // --- New games ---
     void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);
@@ -233,6 +232,11 @@ private:
     void ShowGameMenus(bool anyGame);
     // The entry's help text and menu entry while a puzzle is entered.
     void ShowEntryState();
+    // Every command that replaces the board asks first when the board holds digits of
+    // the player's; true when it may go on.
+    bool MayReplaceBoard();
+    // An empty board without notes, givens or solution, for a new puzzle.
+    void EmptyBoard();
     // True, after a beep, while a calculation runs: a command that replaces the board or
     // needs the solver waits, so that the running calculation's solution stays with its board.
     bool RefusedWhileCalculating();

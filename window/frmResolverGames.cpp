@@ -121,7 +121,7 @@ void frmResolver::LoadGame(const QString& strLocation)
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating() || !MayReplaceBoard())
         return;
     LoadGame(name);
     board->ShowNewBoard();
@@ -247,8 +247,13 @@ void frmResolver::mnuEndEntry_Click()
 
 void frmResolver::mnuPaper_Click()
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating() || !MayReplaceBoard())
         return;
+    EmptyBoard();
+}
+
+void frmResolver::EmptyBoard()
+{
     DeleteNotes();
     DeleteGame();
     shadow.DeleteShadow();

@@ -19,7 +19,7 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
 {
     if (int(bolEasy) + int(bolMedium) + int(bolHard) > 1)
         throw std::invalid_argument("a new game has one grade");
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating() || !MayReplaceBoard())
         return;
     board->DelPos();
 

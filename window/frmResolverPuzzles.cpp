@@ -95,28 +95,19 @@ void frmResolver::FrameCells(const std::vector<int>& indices)
         cell->SetFrameColor(std::find(indices.begin(), indices.end(), cell->Index()) != indices.end() ? BoardColors::Frame : QColor());
 }
 
-CellDigits frmResolver::BoardDigits() const
+bool frmResolver::MayReplaceBoard()
 {
-    CellDigits digits{};
-    for (int position = 0; position < 81; ++position) {
-        const clsFieldBox* cell = board->Cells()[position];
-        const QString text = cell->text();
-        if (!cell->ShowsCandidates() && text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
-            digits[position] = uint8_t(text[0].digitValue());
-    }
-    return digits;
+    return !board->HasPlayerDigits()
+        || dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
+               MsgBox::YesNoQuestion, "Neues Rätsel")
+        == MsgBox::Yes;
 }
 
 bool frmResolver::NewPuzzle(const CellDigits& digits)
 {
-    if (RefusedWhileCalculating())
+    if (RefusedWhileCalculating() || !MayReplaceBoard())
         return false;
-    if (BoardDigits() != CellDigits{}
-        && dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
-               MsgBox::YesNoQuestion, "Neues Rätsel")
-            != MsgBox::Yes)
-        return false;
-    mnuPaper_Click();
+    EmptyBoard();
     for (int position = 0; position < 81; ++position)
         if (digits[position] != 0) {
             board->DelPos(); // a digit goes into a normal cell, as typed

@@ -173,6 +173,7 @@ private slots:
         W().mnuHint->trigger();
         QCOMPARE(f->dialogs.Prompts().count(notice), 1);
 
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         W().mnuPaper->trigger();
         f->SetBoard(Rectangle);
         W().mnuCalculateFull->trigger(); // a new puzzle: told again

@@ -69,6 +69,7 @@ private slots:
         VerifyMenus({ "Zeitung" });
 
         f->SetBoard(Puzzle);
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         f->window->mnuLoadGame[1]->trigger();
         QCOMPARE(f->BoardLine(), QString("5..3.....").leftJustified(81, '.'));
     }
@@ -184,6 +185,7 @@ private slots:
         SaveAs("Zeitung");
         f->SetBoard(Puzzle);
         f->window->mnuCalculateNew->trigger();
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         f->window->mnuLoadGame[1]->trigger();
         QVERIFY(!f->window->shadow.bolShadowActivated);
         f->CloseAndReopenStore();
@@ -212,6 +214,7 @@ private slots:
         f->SetBoard(Puzzle);
         f->window->mnuCalculateNew->trigger();
         f->Cell(13)->SetNote("Notiz");
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         f->window->mnuPaper->trigger();
         QCOMPARE(f->BoardLine(), QString(81, '.'));
         QVERIFY(f->Cell(13)->toolTip().isEmpty());
