@@ -190,6 +190,8 @@ void clsBoard::Change(int index)
         CheckFinished();
         ShowPossibilities();
     }
+    if (index == intHintCell)
+        cell->SetBackColor(BoardColors::Hint);
 }
 
 bool clsBoard::RecolourBoard()

@@ -68,6 +68,8 @@ public:
     void ShowNewBoard();
     // Sets a cell's text while the change handling is told to stay out.
     void WriteQuietly(int index, const QString& text);
+    // Writes a hint's digit through the change handling, which paints the cell yellow last.
+    void WriteHint(int index, const QString& digit);
 
     // --- The puzzle's givens ---
     // The cells with a digit in `givens` become the puzzle's givens, in black; every other
@@ -119,4 +121,5 @@ private:
     std::array<clsFieldBox*, 100> cells{};   // by cell index
     std::array<clsFieldBox*, 81> ordered{};  // the same cells in reading order
     QString strMissingTold; // the digits of the board last told to have a cell without candidates
+    int intHintCell = 0;    // the cell that a hint is writing, while it does
 };
