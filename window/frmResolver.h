@@ -3,6 +3,7 @@
 // bar and the toolbar. It owns what its parts share, runs the start-up and closing
 // sequences, dispatches menu and toolbar commands, and is the solver's host.
 #include "CellDigits.h"
+#include "PuzzleCheck.h"
 #include "SolverHost.h"
 #include "clsBackgroundSolution.h"
 #include "clsGameStore.h"
@@ -212,6 +213,10 @@ private:
     // Every new puzzle: a fresh undo history, no framed cells.
     void StartPuzzle();
     void FrameCells(const std::vector<int>& indices);
+    // The check's proposals, framed and offered: the one the player takes, or none.
+    const GivenChange* ChooseProposal(const PuzzleVerdict& verdict);
+    // Puts a proposal on the board: a given stays a given.
+    void AcceptProposal(const GivenChange& change);
     // Runs a player aid; when it computed the background solution and the puzzle it
     // solved has more than one solution, tells the player once a puzzle.
     void RunAid(int32_t lngUnpresetField, const std::function<void()>& aid);
