@@ -187,7 +187,7 @@ void frmResolver::AddGameEntries(int slot, const QString& name)
     QAction* load = mnuLoad->addAction(caption);
     QAction* remove = mnuDelete->addAction(caption);
     for (QAction* entry : { load, remove }) {
-        entry->setToolTip(name);
+        entry->setToolTip(Qt::mightBeRichText(name) ? Qt::convertFromPlainText(name) : name); // a name, not markup
         entry->setObjectName(entry == load ? QStringLiteral("mnuLoadGame") : QStringLiteral("mnuDeleteGame"));
         entry->setProperty("Index", slot);
         entry->setProperty("playerText", true); // the window translation leaves it alone

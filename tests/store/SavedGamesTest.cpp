@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTextDocumentFragment>
 
 namespace {
 const QString Puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
@@ -161,6 +162,16 @@ private slots:
         f->SetBoard(QString(81, '.'));
         f->window->mnuLoadGame[1]->trigger();
         QCOMPARE(f->BoardLine(), Puzzle);
+    }
+
+    void aGamesTooltipShowsItsNameAsTyped()
+    {
+        const QString name = "<b>Zeitung</b> & <i>Rätsel</i> <br>";
+        SaveAs(name);
+        for (QAction* entry : { f->window->mnuLoadGame[1], f->window->mnuDeleteGame[1] }) {
+            const QString tip = entry->toolTip(); // shown as Qt shows a tooltip: markup when it looks like it
+            QCOMPARE(Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip, name);
+        }
     }
 
     void aRestartBringsBackTheBoardAndItsSolution()
