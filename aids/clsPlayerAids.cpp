@@ -133,8 +133,7 @@ void clsPlayerAids::GetHint(const clsShadow& objSudoku)
             const int16_t digit = objSudoku.Cell(row, col).FieldValue;
             if (digit < 1 || digit > 9)
                 return;
-            cell->setText(QString::number(digit)); // runs the board's change handling
-            cell->SetBackColor(BoardColors::Hint);
+            board.WriteHint(cell->Index(), QString::number(digit)); // through the board's change handling
             return;
         }
 }

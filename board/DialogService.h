@@ -1,9 +1,10 @@
 #pragma once
-// The modal message box, the input box, the file dialog and the beep, in one place, so
-// that tests can answer them instead of a player.
+// The modal message box, the input box, the choice from a list, the file dialog and the
+// beep, in one place, so that tests can answer them instead of a player.
 #include "MessageService.h"
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 
@@ -18,6 +19,9 @@ public:
     // The path of an existing file that the player chose to open, starting in `folder`;
     // the empty text when the dialog was cancelled.
     virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    // One of the items, which the box shows while the player picks: its index, or -1 when
+    // the box was cancelled.
+    virtual int ChooseItem(const QString& prompt, const QString& title, const QStringList& items) = 0;
     virtual void Beep() = 0;
 
     // The system's print dialog for `printer` (which printer, how many copies).

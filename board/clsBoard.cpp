@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 namespace {
 // The key codes that the key handling knows, from Qt's keys.
@@ -159,10 +161,41 @@ bool clsBoard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         emit cellDoubleClicked(cell->Index());
         break;
+    // Every other way text comes into a cell gives it one character, as typed.
+    case QEvent::ContextMenu:
+        ShowContextMenu(cell->Index(), static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            break;
+        PasteIntoCell(cell->Index(), QClipboard::Selection);
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        EnterText(cell->Index(), drop->mimeData()->text());
+        drop->acceptProposedAction();
+        return true;
+    }
+    case QEvent::InputMethod:
+        EnterText(cell->Index(), static_cast<QInputMethodEvent*>(event)->commitString());
+        return true; // nothing is composed inside a cell
     default:
         break;
     }
     return false;
+}
+
+void clsBoard::ShowContextMenu(int index, const QPoint& where)
+{
+    // The text box's own menu, whose paste goes the way of every paste into a cell.
+    QMenu* menu = txtField(index)->createStandardContextMenu();
+    for (QAction* entry : menu->actions())
+        if (entry->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            entry->disconnect();
+            connect(entry, &QAction::triggered, this, [this, index] { PasteIntoCell(index); });
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(where);
 }
 
 void clsBoard::Change(int index)
@@ -183,6 +216,8 @@ void clsBoard::Change(int index)
         CheckFinished();
         ShowPossibilities();
     }
+    if (index == intHintCell)
+        cell->SetBackColor(BoardColors::Hint);
 }
 
 bool clsBoard::RecolourBoard()
@@ -206,16 +241,24 @@ bool clsBoard::WriteKey(int index, const QKeyEvent& key)
             PlayerWrite(index, QString());
         return true;
     }
-    const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (command || key.text().isEmpty() || !key.text().at(0).isPrint())
+    if (key.text().isEmpty() || !key.text().at(0).isPrint())
         return false;
-    PlayerWrite(index, key.text().left(1));
+    // With Ctrl, Alt, Meta or Super held a key is a command, not a character.
+    if (!(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        PlayerWrite(index, key.text().left(1));
     return true;
 }
 
-void clsBoard::PasteIntoCell(int index)
+void clsBoard::PasteIntoCell(int index, QClipboard::Mode mode)
 {
-    PlayerWrite(index, QGuiApplication::clipboard()->text().trimmed().left(1));
+    EnterText(index, QGuiApplication::clipboard()->text(mode));
+}
+
+void clsBoard::EnterText(int index, const QString& text)
+{
+    const QString character = text.trimmed().left(1);
+    if (!character.isEmpty())
+        PlayerWrite(index, character);
 }
 
 void clsBoard::PlayerWrite(int index, const QString& text)

@@ -7,6 +7,7 @@
 #include "CellSource.h"
 #include "clsFieldBox.h"
 
+#include <QClipboard>
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -57,8 +58,9 @@ public:
     // Writes what the player typed or pasted into a cell; the change handling follows.
     // A given beeps and stays.
     void PlayerWrite(int index, const QString& text);
-    // A paste into a cell: its first character that is not blank, as if typed.
-    void PasteIntoCell(int index);
+    // A paste into a cell: its first character that is not blank, as if typed; nothing
+    // when there is none.
+    void PasteIntoCell(int index, QClipboard::Mode mode = QClipboard::Clipboard);
     // Gives every cell the background of its rules; true when a cell breaks one.
     bool RecolourBoard();
 
@@ -79,6 +81,8 @@ public:
     void ShowNewBoard();
     // Sets a cell's text while the change handling is told to stay out.
     void WriteQuietly(int index, const QString& text);
+    // Writes a hint's digit through the change handling, which paints the cell yellow last.
+    void WriteHint(int index, const QString& digit);
 
     // --- The puzzle's givens ---
     // The cells with a digit in `givens` become the puzzle's givens, in black; every other
@@ -116,10 +120,15 @@ private:
     std::array<bool, 100> CheckAllFields() const;
     // What a key writes into the cell after its key handling; true when it was handled.
     bool WriteKey(int index, const QKeyEvent& key);
+    // Text dropped, composed or pasted into a cell: its first character that is not blank.
+    void EnterText(int index, const QString& text);
+    // The text box's menu, with a paste of one character.
+    void ShowContextMenu(int index, const QPoint& where);
 
     clsWindowState& state;
     DialogService& dialogs;
     std::array<clsFieldBox*, 100> cells{};   // by cell index
     std::array<clsFieldBox*, 81> ordered{};  // the same cells in reading order
     CellDigits digitsMissingTold{}; // the board last told to have a cell without candidates
+    int intHintCell = 0;            // the cell that a hint is writing, while it does
 };

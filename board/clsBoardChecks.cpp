@@ -5,6 +5,7 @@
 #include "clsBoard.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace {
 // A unit of nine cells fails when one of the digits 1 to 9 stands in two or more of
@@ -81,9 +82,10 @@ std::array<bool, 100> clsBoard::CheckAllFields() const
 
 void clsBoard::CheckFinished()
 {
-    for (const clsFieldBox* cell : Cells())
-        if (Entry(cell->Index()).isEmpty())
-            return;
+    // Finished: one digit 1 to 9 in every cell (the rules were checked before).
+    const CellDigits digits = Digits();
+    if (std::find(digits.begin(), digits.end(), 0) != digits.end())
+        return;
     for (clsFieldBox* cell : Cells())
         cell->SetBackColor(BoardColors::Finished);
 }

@@ -3,19 +3,9 @@
 #include "BoardColors.h"
 #include "clsBoard.h"
 
-namespace {
-// The cell's digit 1 to 9; 0 for an empty cell, a candidate list and any other text.
-uint8_t DigitIn(const clsFieldBox& cell)
-{
-    const QString text = cell.text();
-    if (cell.ShowsCandidates() || text.size() != 1 || text[0] < QLatin1Char('1') || text[0] > QLatin1Char('9'))
-        return 0;
-    return uint8_t(text[0].digitValue());
-}
-}
-
 void clsBoard::SetGivens(const CellDigits& givens)
 {
+    const CellDigits digits = Digits();
     for (int position = 0; position < 81; ++position) {
         clsFieldBox* cell = ordered[position];
         cell->SetGiven(givens[position] != 0); // first: the program's write below is no move of the player's
@@ -23,7 +13,7 @@ void clsBoard::SetGivens(const CellDigits& givens)
             continue;
         if (cell->ShowsCandidates())
             SwitchMode(int16_t(cell->Index()), true, false);
-        if (DigitIn(*cell) != givens[position])
+        if (digits[position] != givens[position])
             WriteQuietly(cell->Index(), QString::number(givens[position]));
         cell->SetForeColor(BoardColors::Black);
     }
@@ -32,10 +22,10 @@ void clsBoard::SetGivens(const CellDigits& givens)
 
 CellDigits clsBoard::Givens() const
 {
-    CellDigits givens{};
+    CellDigits givens = Digits();
     for (int position = 0; position < 81; ++position)
-        if (ordered[position]->IsGiven())
-            givens[position] = DigitIn(*ordered[position]);
+        if (!ordered[position]->IsGiven())
+            givens[position] = 0;
     return givens;
 }
 
@@ -46,12 +36,7 @@ bool clsBoard::IsEnteringPuzzle() const
 
 CellDigits clsBoard::Puzzle() const
 {
-    if (!IsEnteringPuzzle())
-        return Givens();
-    CellDigits digits{};
-    for (int position = 0; position < 81; ++position)
-        digits[position] = DigitIn(*ordered[position]);
-    return digits;
+    return IsEnteringPuzzle() ? Digits() : Givens();
 }
 
 bool clsBoard::HasPlayerDigits() const

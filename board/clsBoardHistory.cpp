@@ -1,5 +1,6 @@
 #include "clsBoardHistory.h"
 
+#include "BoardColors.h"
 #include "CalculationGuard.h"
 #include "clsBoard.h"
 #include "clsCellChange.h"
@@ -29,19 +30,28 @@ clsBoardHistory::clsBoardHistory(clsBoard& board, clsWindowState& state, DialogS
     StartHistory();
 }
 
+clsCellChange::Look clsBoardHistory::LookOf(int index) const
+{
+    // Recorded after the change handling, which paints a hint's cell yellow last.
+    const clsFieldBox* cell = board.txtField(index);
+    return { cell->ForeColor(), !state.bolNoChange && cell->BackColor() == BoardColors::Hint, state.bolNoChange };
+}
+
 void clsBoardHistory::Record(int index)
 {
     const QString now = board.Entry(index);
     if (now == entries[index])
         return;
     const QString before = entries[index];
+    const clsCellChange::Look lookBefore = looks[index];
     entries[index] = now;
+    looks[index] = LookOf(index);
     if (!bolReplaying && !board.txtField(index)->IsGiven()) { // no undo changes the puzzle itself
         if (bolGrouping && !bolGroupOpen) {
             stack.beginMacro(QString());
             bolGroupOpen = true;
         }
-        stack.push(new clsCellChange(*this, index, before, now));
+        stack.push(new clsCellChange(*this, index, before, lookBefore, now, looks[index]));
     }
     emit digitChanged();
 }
@@ -49,8 +59,10 @@ void clsBoardHistory::Record(int index)
 void clsBoardHistory::StartHistory()
 {
     stack.clear();
-    for (const clsFieldBox* cell : board.Cells())
+    for (const clsFieldBox* cell : board.Cells()) {
         entries[cell->Index()] = board.Entry(cell->Index());
+        looks[cell->Index()] = { cell->ForeColor() };
+    }
 }
 
 void clsBoardHistory::Group(const std::function<void()>& work)
@@ -63,13 +75,21 @@ void clsBoardHistory::Group(const std::function<void()>& work)
     bolGroupOpen = false;
 }
 
-void clsBoardHistory::WriteDigit(int index, const QString& text)
+void clsBoardHistory::WriteDigit(int index, const QString& text, const clsCellChange::Look& look)
 {
-    if (board.txtField(index)->IsGiven())
+    clsFieldBox* cell = board.txtField(index);
+    if (cell->IsGiven())
         return;
-    bolReplaying = true;
+    bolReplaying = true; // recorded as written back, not pushed
     board.DelPos();
-    board.txtField(index)->setText(text); // recorded as written back, not pushed
+    if (look.quiet)
+        board.WriteQuietly(index, text);
+    else if (look.hint)
+        board.WriteHint(index, text);
+    else
+        cell->setText(text);
+    cell->SetForeColor(look.fore);
+    looks[index] = look;
     bolReplaying = false;
 }
 

@@ -5,6 +5,8 @@
 // the puzzle's, not the player's: no undo or redo changes them. A new puzzle starts a
 // fresh history. In the cells, the undo, redo, copy and paste keys go to the
 // window's menu entries rather than to the text box.
+#include "clsCellChange.h"
+
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -30,9 +32,10 @@ public:
     // Runs `work` so that the changes it makes are undone and redone as one step (the
     // fill-in of the whole solution).
     void Group(const std::function<void()>& work);
-    // Writes a cell's digit through the board's change handling (the candidate display
-    // is taken off first, and comes back with the change handling); not recorded.
-    void WriteDigit(int index, const QString& text);
+    // Writes a cell's digit back as it was written, through the board's change handling
+    // or quietly, and gives it its look (the candidate display is taken off first, and
+    // comes back with the change handling); not recorded.
+    void WriteDigit(int index, const QString& text, const clsCellChange::Look& look);
 
 signals:
     // A cell's digit changed (recorded or written back).
@@ -42,12 +45,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    clsCellChange::Look LookOf(int index) const;
     void Record(int index);
 
     clsBoard& board;
     clsWindowState& state;
     DialogService& dialogs;
     std::array<QString, 100> entries; // by cell index, as last recorded
+    std::array<clsCellChange::Look, 100> looks;
     bool bolReplaying = false;
     bool bolGrouping = false;
     bool bolGroupOpen = false; // the group's macro, begun with its first change

@@ -14,6 +14,13 @@ void clsBoard::WriteQuietly(int index, const QString& text)
     state.bolNoChange = wasQuiet;
 }
 
+void clsBoard::WriteHint(int index, const QString& digit)
+{
+    intHintCell = index;
+    txtField(index)->setText(digit);
+    intHintCell = 0;
+}
+
 void clsBoard::SwitchMode(int16_t intIndex, bool bolUndo, bool bolDo)
 {
     clsFieldBox* cell = txtField(intIndex);
@@ -75,8 +82,9 @@ void clsBoard::WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, boo
             const int16_t value = mySudokuObject->Cell(row, col).FieldValue;
             if (!cell->text().isEmpty() || value == 0)
                 continue;
-            WriteQuietly(cell->Index(), QString::number(value));
+            // The colour before the text, so that the history records the digit's look.
             cell->SetForeColor(bolUseBlackFont ? BoardColors::Black : BoardColors::Solution);
+            WriteQuietly(cell->Index(), QString::number(value));
         }
     mySudokuObject.reset();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The check of a puzzle's givens: exactly one solution, none (and which single changed
-// given would leave exactly one), or several (and where two of them differ). Cells are
-// addressed by their index 10 x row + column.
+// The check of a puzzle's givens: exactly one solution, none or several, and then which
+// single changed given would leave exactly one and, for several, where two of them
+// differ. Cells are addressed by their index 10 x row + column.
 #include "CellDigits.h"
 
 #include <vector>
@@ -18,7 +18,7 @@ struct PuzzleVerdict {
     enum class Kind { Unique, None, Several };
     Kind kind = Kind::None;
     CellDigits solution{};            // Unique: the one solution
-    std::vector<GivenChange> changes; // None: each change that leaves exactly one solution, in reading order
+    std::vector<GivenChange> changes; // None, Several: each change that leaves exactly one solution, in reading order
     std::vector<int> cells;           // Several: the cells where two solutions differ, in reading order
 };
 

@@ -63,6 +63,16 @@ QString QtDialogService::InputBox(const QString& prompt, const QString& title, c
     return ok ? text : QString();
 }
 
+int QtDialogService::ChooseItem(const QString& prompt, const QString& title, const QStringList& items)
+{
+    QInputDialog box(owner);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setOption(QInputDialog::UseListViewForComboBoxItems); // every item in sight
+    box.setComboBoxItems(items);
+    return box.exec() == QDialog::Accepted ? int(items.indexOf(box.textValue())) : -1;
+}
+
 QString QtDialogService::SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter)
 {
     return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);

@@ -18,6 +18,7 @@ public:
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override;
     QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
+    int ChooseItem(const QString& prompt, const QString& title, const QStringList& items) override;
     void Beep() override;
     PrinterChoice ChoosePrinter(QPrinter& printer) override;
 

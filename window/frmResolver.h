@@ -3,6 +3,7 @@
 // bar and the toolbar. It owns what its parts share, runs the start-up and closing
 // sequences, dispatches menu and toolbar commands, and is the solver's host.
 #include "CellDigits.h"
+#include "PuzzleCheck.h"
 #include "SolverHost.h"
 #include "clsBackgroundSolution.h"
 #include "clsGameStore.h"
@@ -145,8 +146,9 @@ public:
     void mnuOpenPuzzle_Click();
     void mnuSavePuzzle_Click();
     void mnuCheckPuzzle_Click();
-    // Puts the digits on the board as a new puzzle, as "Spiel aus Zeitung eingeben" and
-    // typing would, after asking when the board holds digits; false when it did not.
+    // Puts the digits on the board as the givens of a new puzzle, as "Spiel aus Zeitung
+    // eingeben" and typing would, after asking when the board holds digits of the
+    // player's; false when it did not.
     bool NewPuzzle(const CellDigits& digits);
 
     // --- New games ---
@@ -211,6 +213,10 @@ private:
     // Every new puzzle: a fresh undo history, no framed cells.
     void StartPuzzle();
     void FrameCells(const std::vector<int>& indices);
+    // The check's proposals, framed and offered: the one the player takes, or none.
+    const GivenChange* ChooseProposal(const PuzzleVerdict& verdict);
+    // Puts a proposal on the board: a given stays a given.
+    void AcceptProposal(const GivenChange& change);
     // Runs a player aid; when it computed the background solution and the puzzle it
     // solved has more than one solution, tells the player once a puzzle.
     void RunAid(int32_t lngUnpresetField, const std::function<void()>& aid);
@@ -232,6 +238,11 @@ private:
     void ShowGameMenus(bool anyGame);
     // The entry's help text and menu entry while a puzzle is entered.
     void ShowEntryState();
+    // Every command that replaces the board asks first when the board holds digits of
+    // the player's; true when it may go on.
+    bool MayReplaceBoard();
+    // An empty board without notes, givens or solution, for a new puzzle.
+    void EmptyBoard();
     // Tells the player, with SQLite's reason, when a write did not reach the store.
     bool TellIfNotStored(bool stored, const std::string& what);
     // The board is stored within a second of every change.

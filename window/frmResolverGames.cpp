@@ -106,7 +106,7 @@ void frmResolver::LoadGame(const QString& strLocation)
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
 {
-    if (RefusedWhileCalculating(state, dialogs))
+    if (RefusedWhileCalculating(state, dialogs) || !MayReplaceBoard())
         return;
     LoadGame(name);
     board->ShowNewBoard();
@@ -172,7 +172,7 @@ void frmResolver::AddGameEntries(int slot, const QString& name)
     QAction* load = mnuLoad->addAction(caption);
     QAction* remove = mnuDelete->addAction(caption);
     for (QAction* entry : { load, remove }) {
-        entry->setToolTip(name);
+        entry->setToolTip(Qt::mightBeRichText(name) ? Qt::convertFromPlainText(name) : name); // a name, not markup
         entry->setObjectName(entry == load ? QStringLiteral("mnuLoadGame") : QStringLiteral("mnuDeleteGame"));
         entry->setProperty("Index", slot);
         entry->setProperty("playerText", true); // the window translation leaves it alone
@@ -232,8 +232,13 @@ void frmResolver::mnuEndEntry_Click()
 
 void frmResolver::mnuPaper_Click()
 {
-    if (RefusedWhileCalculating(state, dialogs))
+    if (RefusedWhileCalculating(state, dialogs) || !MayReplaceBoard())
         return;
+    EmptyBoard();
+}
+
+void frmResolver::EmptyBoard()
+{
     DeleteNotes();
     DeleteGame();
     shadow.DeleteShadow();

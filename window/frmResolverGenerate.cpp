@@ -20,7 +20,7 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
 {
     if (int(bolEasy) + int(bolMedium) + int(bolHard) > 1)
         throw std::invalid_argument("a new game has one grade");
-    if (RefusedWhileCalculating(state, dialogs))
+    if (RefusedWhileCalculating(state, dialogs) || !MayReplaceBoard())
         return;
     board->DelPos();
 

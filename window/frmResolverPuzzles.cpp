@@ -25,6 +25,8 @@
 
 namespace {
 const std::string CheckTitle = "Rätsel prüfen";
+// Fewer givens never leave a single solution.
+const int MinimalGivens = 17;
 const std::string CrLf = MsgBox::CrLf;
 const QString TextFiles = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
 
@@ -134,16 +136,19 @@ void frmResolver::FrameCells(const std::vector<int>& indices)
         cell->SetFrameColor(std::find(indices.begin(), indices.end(), cell->Index()) != indices.end() ? BoardColors::Frame : QColor());
 }
 
+bool frmResolver::MayReplaceBoard()
+{
+    return !board->HasPlayerDigits()
+        || dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
+               MsgBox::YesNoQuestion, "Neues Rätsel")
+        == MsgBox::Yes;
+}
+
 bool frmResolver::NewPuzzle(const CellDigits& digits)
 {
-    if (RefusedWhileCalculating(state, dialogs))
+    if (RefusedWhileCalculating(state, dialogs) || !MayReplaceBoard())
         return false;
-    if (board->Digits() != CellDigits{}
-        && dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
-               MsgBox::YesNoQuestion, "Neues Rätsel")
-            != MsgBox::Yes)
-        return false;
-    mnuPaper_Click();
+    EmptyBoard();
     board->EnterPuzzle(digits);
     board->SetGivens(digits);
     StartPuzzle();
@@ -220,11 +225,25 @@ void frmResolver::mnuCheckPuzzle_Click()
     if (RefusedWhileCalculating(state, dialogs))
         return;
     const CellDigits digits = board->Puzzle();
+    const auto count = std::count_if(digits.begin(), digits.end(), [](uint8_t digit) { return digit != 0; });
+    if (count < MinimalGivens) {
+        dialogs.ShowMessage(count == 0 ? std::string("Auf dem Spielfeld steht noch kein Rätsel. Geben Sie zuerst seine Zahlen ein.")
+                : (count == 1 ? std::string("Das Rätsel hat erst 1 Zahl.") : "Das Rätsel hat erst " + std::to_string(count) + " Zahlen.")
+                    + " Ein Sudoku mit genau einer Lösung hat mindestens " + std::to_string(MinimalGivens)
+                    + "; es fehlen also noch Zahlen.",
+            MsgBox::OkExclamation, CheckTitle);
+        return;
+    }
     const PuzzleVerdict verdict = CheckPuzzle(digits);
     if (verdict.kind == PuzzleVerdict::Kind::Unique) {
         const std::string difficulty = Difficulty(digits);
         dialogs.ShowMessage("Das Rätsel hat genau eine Lösung." + (difficulty.empty() ? "" : CrLf + difficulty),
             MsgBox::OkInformation, CheckTitle);
+        return;
+    }
+    if (!verdict.changes.empty()) {
+        if (const GivenChange* accepted = ChooseProposal(verdict))
+            AcceptProposal(*accepted);
         return;
     }
     if (verdict.kind == PuzzleVerdict::Kind::Several) {
@@ -234,44 +253,49 @@ void frmResolver::mnuCheckPuzzle_Click()
             MsgBox::OkExclamation, CheckTitle);
         return;
     }
-    if (verdict.changes.empty()) {
-        dialogs.ShowMessage("Das Rätsel hat keine Lösung, und keine einzelne geänderte Zahl ergibt genau eine Lösung.",
-            MsgBox::OkExclamation, CheckTitle);
-        return;
-    }
+    dialogs.ShowMessage("Das Rätsel hat keine Lösung, und keine einzelne geänderte Zahl ergibt genau eine Lösung.",
+        MsgBox::OkExclamation, CheckTitle);
+}
+
+const GivenChange* frmResolver::ChooseProposal(const PuzzleVerdict& verdict)
+{
+    // The proposals stay framed on the board while the player decides.
     std::vector<int> cells;
     for (const GivenChange& change : verdict.changes)
         cells.push_back(change.intCell);
     FrameCells(cells);
-
-    const GivenChange* accepted = nullptr;
+    const bool none = verdict.kind == PuzzleVerdict::Kind::None;
     if (verdict.changes.size() == 1) {
-        if (dialogs.ShowMessage(Proposal(verdict.changes[0]) + CrLf + CrLf + "Soll die Zahl geändert werden?",
-                MsgBox::YesNoQuestion, CheckTitle)
-            == MsgBox::Yes)
-            accepted = &verdict.changes[0];
-    } else {
-        std::string prompt = "Das Rätsel hat keine Lösung.";
-        for (size_t n = 0; n < verdict.changes.size(); ++n)
-            prompt += CrLf + std::to_string(n + 1) + ". " + Proposal(verdict.changes[n]);
-        dialogs.ShowMessage(prompt, MsgBox::OkExclamation, CheckTitle);
-        const QString answer = dialogs.InputBox(
-            module.TranslateText(QStringLiteral("Welcher Vorschlag soll übernommen werden (1 bis %1)? Leer: keiner."))
-                .arg(verdict.changes.size()),
-            module.TranslateText(QString::fromStdString(CheckTitle)), QString());
-        const int chosen = answer.trimmed().toInt();
-        if (chosen >= 1 && chosen <= int(verdict.changes.size()))
-            accepted = &verdict.changes[size_t(chosen - 1)];
+        const bool yes = dialogs.ShowMessage((none ? "" : "Das Rätsel hat mehr als eine Lösung." + CrLf) + Proposal(verdict.changes[0])
+                    + CrLf + CrLf + "Soll die Zahl geändert werden?",
+                             MsgBox::YesNoQuestion, CheckTitle)
+            == MsgBox::Yes;
+        return yes ? &verdict.changes[0] : nullptr;
     }
-    if (!accepted)
-        return;
+    QStringList items;
+    for (const GivenChange& change : verdict.changes)
+        items << module.TranslateText(QStringLiteral("Zeile %1, Spalte %2: eine %3"))
+                     .arg(change.intCell / 10)
+                     .arg(change.intCell % 10)
+                     .arg(change.intDigit);
+    const int chosen = dialogs.ChooseItem(module.TranslateText(none
+                                                  ? QStringLiteral("Das Rätsel hat keine Lösung. Vermutlich ist eine dieser Zahlen "
+                                                                   "falsch eingegeben; welcher Vorschlag soll übernommen werden?")
+                                                  : QStringLiteral("Das Rätsel hat mehr als eine Lösung. Mit einer dieser "
+                                                                   "Änderungen hätte es genau eine; welche soll übernommen werden?")),
+        module.TranslateText(QString::fromStdString(CheckTitle)), items);
+    return chosen >= 0 && chosen < int(items.size()) ? &verdict.changes[size_t(chosen)] : nullptr;
+}
+
+void frmResolver::AcceptProposal(const GivenChange& change)
+{
     if (board->IsEnteringPuzzle()) {
         board->DelPos();
-        board->txtField(accepted->intCell)->setText(QString::number(accepted->intDigit)); // through the change handling
+        board->txtField(change.intCell)->setText(QString::number(change.intDigit)); // through the change handling
         return;
     }
     CellDigits givens = board->Givens(); // a given is the puzzle's: changed as such, not as a move
-    givens[size_t(PositionOf(accepted->intCell))] = uint8_t(accepted->intDigit);
+    givens[size_t(PositionOf(change.intCell))] = uint8_t(change.intDigit);
     board->SetGivens(givens);
     board->ShowNewBoard();
 }

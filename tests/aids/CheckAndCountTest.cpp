@@ -82,21 +82,75 @@ private slots:
         QCOMPARE(f->BoardLine(), OneTypo);
     }
 
-    void everySingleChangeThatHelpsIsListed()
+    void everySingleChangeThatHelpsIsListedInTheBoxWhereTheyArePicked()
     {
         f->SetBoard(FourWays);
-        f->dialogs.inputAnswers << "3";
-        W().mnuCheckPuzzle->trigger();
-        QCOMPARE(f->dialogs.Prompts(),
-            QStringList{ "Das Rätsel hat keine Lösung.\r\n"
-                         "1. Vermutlich ein Tippfehler: Zeile 3, Spalte 3 müsste eine 8 sein.\r\n"
-                         "2. Vermutlich ein Tippfehler: Zeile 6, Spalte 5 müsste eine 7 sein.\r\n"
-                         "3. Vermutlich ein Tippfehler: Zeile 6, Spalte 6 müsste eine 7 sein.\r\n"
-                         "4. Vermutlich ein Tippfehler: Zeile 9, Spalte 1 müsste eine 3 sein." });
-        QCOMPARE(f->dialogs.inputs.size(), 1);
-        QCOMPARE(f->dialogs.inputs[0].prompt, QString("Welcher Vorschlag soll übernommen werden (1 bis 4)? Leer: keiner."));
+        f->dialogs.chooseAnswers << 2;
+        f->dialogs.onMessage = [this] { framedWhileAsked = Framed(); };
+        QTest::keyClick(f->Cell(11), Qt::Key_F7);
+        QVERIFY(f->dialogs.messages.shown.empty());
+        QVERIFY(f->dialogs.inputs.isEmpty());
+        QCOMPARE(f->dialogs.choices.size(), 1);
+        QCOMPARE(f->dialogs.choices[0].prompt, QString("Das Rätsel hat keine Lösung. Vermutlich ist eine dieser Zahlen falsch "
+                                                       "eingegeben; welcher Vorschlag soll übernommen werden?"));
+        QCOMPARE(f->dialogs.choices[0].title, QString("Rätsel prüfen"));
+        QCOMPARE(f->dialogs.choices[0].items, (QStringList{ "Zeile 3, Spalte 3: eine 8", "Zeile 6, Spalte 5: eine 7",
+                                                  "Zeile 6, Spalte 6: eine 7", "Zeile 9, Spalte 1: eine 3" }));
+        QCOMPARE(framedWhileAsked, (QList<int>{ 33, 65, 66, 91 }));
         QCOMPARE(f->Cell(66)->text(), QString("7"));
         QCOMPARE(f->BoardLine().remove(50, 1), QString(FourWays).remove(50, 1));
+
+        f->SetBoard(FourWays); // a cancelled choice changes nothing
+        QTest::keyClick(f->Cell(11), Qt::Key_F7);
+        QCOMPARE(f->BoardLine(), FourWays);
+        QCOMPARE(Framed(), (QList<int>{ 33, 65, 66, 91 }));
+
+        W().mnuLanguage->trigger();
+        QTest::keyClick(f->Cell(11), Qt::Key_F7);
+        QCOMPARE(f->dialogs.choices.last().items.first(), QString("Row 3, column 3: a 8"));
+        QCOMPARE(f->dialogs.choices.last().title, QString("Check Puzzle"));
+    }
+
+    void severalSolutionsFromAMistypedGivenOfferTheChangesThatLeaveOne()
+    {
+        // The classic puzzle with the 8 in r3c3 typed as 2: several solutions.
+        f->Paste("53..7....6..195....92....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+        f->dialogs.chooseAnswers << 1;
+        f->dialogs.onMessage = [this] { framedWhileAsked = Framed(); };
+        QTest::keyClick(f->Cell(11), Qt::Key_F7);
+        QCOMPARE(f->dialogs.choices.size(), 1);
+        QCOMPARE(f->dialogs.choices[0].prompt, QString("Das Rätsel hat mehr als eine Lösung. Mit einer dieser Änderungen "
+                                                       "hätte es genau eine; welche soll übernommen werden?"));
+        QCOMPARE(f->dialogs.choices[0].items, (QStringList{ "Zeile 2, Spalte 4: eine 2", "Zeile 3, Spalte 3: eine 8" }));
+        QCOMPARE(framedWhileAsked, (QList<int>{ 24, 33 }));
+        QCOMPARE(f->BoardLine(), Puzzle);
+        QVERIFY(f->Cell(33)->isReadOnly()); // still a given
+        QTest::keyClick(f->Cell(11), Qt::Key_F7);
+        QCOMPARE(f->dialogs.Prompts().last(), QString("Das Rätsel hat genau eine Lösung.\r\nSchwierigkeit: nackter Einzelner"));
+    }
+
+    void aBoardWithoutAPuzzleOrWithTooFewNumbersIsToldSo_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("empty") << "" << "Auf dem Spielfeld steht noch kein Rätsel. Geben Sie zuerst seine Zahlen ein.";
+        QTest::newRow("one number") << "5"
+                                    << "Das Rätsel hat erst 1 Zahl. Ein Sudoku mit genau einer Lösung hat mindestens 17; "
+                                       "es fehlen also noch Zahlen.";
+        QTest::newRow("sixteen numbers") << Puzzle.left(42)
+                                         << "Das Rätsel hat erst 16 Zahlen. Ein Sudoku mit genau einer Lösung hat mindestens "
+                                            "17; es fehlen also noch Zahlen.";
+    }
+    void aBoardWithoutAPuzzleOrWithTooFewNumbersIsToldSo()
+    {
+        QFETCH(QString, board);
+        QFETCH(QString, told);
+        f->SetBoard(board);
+        QTest::keyClick(f->Cell(11), Qt::Key_F7);
+        QCOMPARE(f->dialogs.Prompts(), QStringList{ told });
+        QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Rätsel prüfen"));
+        QVERIFY(Framed().isEmpty());
+        QVERIFY(f->dialogs.choices.isEmpty());
     }
 
     void severalSolutionsFrameWhereTheyDiffer()
@@ -192,6 +246,7 @@ private slots:
         W().mnuHint->trigger();
         QCOMPARE(f->dialogs.Prompts().count(notice), 1);
 
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         W().mnuPaper->trigger();
         f->SetBoard(Rectangle);
         W().mnuCalculateFull->trigger(); // a new puzzle: told again

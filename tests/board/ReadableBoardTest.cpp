@@ -114,6 +114,7 @@ private slots:
         QCOMPARE(f->Cell(11)->BackColor(), BoardColors::Finished);
         QCOMPARE(f->Cell(11)->ForeColor(), QColor(255, 0, 0));
 
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         if (command == "mnuLoadGame")
             W().mnuLoadGame[1]->trigger();
         else

@@ -123,6 +123,18 @@ TEST(PuzzleCheck, TwoWaysToFillARectangleDifferInItsFourCells)
     EXPECT_EQ(verdict.cells, (std::vector<int>{ 46, 49, 56, 59 }));
 }
 
+TEST(PuzzleCheck, AMistypedGivenThatLeavesSeveralSolutionsComesWithTheChangesThatLeaveOne)
+{
+    // The 8 in r3c3 typed as 2; by an independent count, putting the 8 back or a 2 into
+    // r2c4 leaves exactly one solution, and no other single change does.
+    std::string puzzle = Classic;
+    puzzle[20] = '2';
+    const PuzzleVerdict verdict = CheckPuzzle(Digits(puzzle));
+    ASSERT_EQ(verdict.kind, PuzzleVerdict::Kind::Several);
+    EXPECT_EQ(Describe(verdict.changes), " 24=2 33=8");
+    EXPECT_FALSE(verdict.cells.empty());
+}
+
 TEST(PuzzleCheck, PuzzlesOfTheSetWithSeveralSolutionsDifferInEmptyCells)
 {
     for (const auto& fields : ReadSet("check-several.txt")) {

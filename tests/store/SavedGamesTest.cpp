@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTextDocumentFragment>
 
 namespace {
 const QString Puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
@@ -69,6 +70,7 @@ private slots:
         VerifyMenus({ "Zeitung" });
 
         f->SetBoard(Puzzle);
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         f->window->mnuLoadGame[1]->trigger();
         QCOMPARE(f->BoardLine(), QString("5..3.....").leftJustified(81, '.'));
     }
@@ -162,6 +164,16 @@ private slots:
         QCOMPARE(f->BoardLine(), Puzzle);
     }
 
+    void aGamesTooltipShowsItsNameAsTyped()
+    {
+        const QString name = "<b>Zeitung</b> & <i>Rätsel</i> <br>";
+        SaveAs(name);
+        for (QAction* entry : { f->window->mnuLoadGame[1], f->window->mnuDeleteGame[1] }) {
+            const QString tip = entry->toolTip(); // shown as Qt shows a tooltip: markup when it looks like it
+            QCOMPARE(Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip, name);
+        }
+    }
+
     void aRestartBringsBackTheBoardAndItsSolution()
     {
         f->SetBoard(Puzzle);
@@ -184,6 +196,7 @@ private slots:
         SaveAs("Zeitung");
         f->SetBoard(Puzzle);
         f->window->mnuCalculateNew->trigger();
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         f->window->mnuLoadGame[1]->trigger();
         QVERIFY(!f->window->shadow.bolShadowActivated);
         f->CloseAndReopenStore();
@@ -212,6 +225,7 @@ private slots:
         f->SetBoard(Puzzle);
         f->window->mnuCalculateNew->trigger();
         f->Cell(13)->SetNote("Notiz");
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         f->window->mnuPaper->trigger();
         QCOMPARE(f->BoardLine(), QString(81, '.'));
         QVERIFY(f->Cell(13)->toolTip().isEmpty());

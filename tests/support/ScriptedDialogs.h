@@ -1,7 +1,7 @@
 #pragma once
-// The dialog service as tests answer it: message boxes, input boxes and file dialogs
-// answer from scripts (OK and the empty text when a script runs out), and everything
-// shown, asked and every beep is recorded.
+// The dialog service as tests answer it: message boxes, input boxes, choices and file
+// dialogs answer from scripts (OK, the empty text and a cancel when a script runs out),
+// and everything shown, asked and every beep is recorded.
 #include "CoreDoubles.h"
 #include "DialogService.h"
 
@@ -20,6 +20,13 @@ public:
     {
         inputs.append({ prompt, title, defaultText });
         return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+    }
+    int ChooseItem(const QString& prompt, const QString& title, const QStringList& items) override
+    {
+        if (onMessage)
+            onMessage();
+        choices.append({ prompt, title, items });
+        return chooseAnswers.isEmpty() ? -1 : chooseAnswers.takeFirst();
     }
     QString SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter) override
     {
@@ -58,6 +65,12 @@ public:
     struct Save {
         QString title, suggestedPath, filter;
     };
+    struct Choice {
+        QString prompt, title;
+        QStringList items;
+    };
+    QList<int> chooseAnswers; // cancelled when none is left
+    QList<Choice> choices;
     QStringList saveAnswers;
     QList<Save> saves;
     QStringList openAnswers;
@@ -65,5 +78,5 @@ public:
     int beeps = 0;
     int printerDialogs = 0;
     std::function<PrinterChoice(QPrinter&)> onChoosePrinter;
-    std::function<void()> onMessage; // runs as a message box opens
+    std::function<void()> onMessage; // runs as a message box or a choice opens
 };

@@ -27,7 +27,10 @@ public:
         window = std::make_unique<frmResolver>(*store, dialogs, inventoryPath);
         window->show();
         QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
+        // On an X server without a window manager no window becomes active by itself;
+        // the application's active window is enough for the shortcuts.
+        if (QGuiApplication::platformName() == QLatin1String("xcb") ? !QTest::qWaitForWindowExposed(window.get())
+                                                                     : !QTest::qWaitForWindowActive(window.get()))
             qWarning("the window did not become active");
         return *window;
     }

@@ -131,6 +131,7 @@ private slots:
         f->dialogs.messages.shown.clear();
         f->store->SaveSetting("Settings", "GenerateMessage", "1");
         CancelTheNextSolve();
+        f->dialogs.messages.answers = { MsgBox::Yes }; // the typed digits may go
         W().mnuHeavy->trigger();
         QCOMPARE(f->BoardLine(), QString(81, '.'));
         QVERIFY(!W().shadow.bolShadowActivated);
