@@ -144,6 +144,12 @@ public:
     // Puts the digits on the board as a new puzzle, as "Spiel aus Zeitung eingeben" and
     // typing would, after asking when the board holds digits; false when it did not.
     bool NewPuzzle(const CellDigits& digits);
+
+    // --- Puzzles from pictures ---
+    QAction* mnuReadPicture;
+    void mnuReadPicture_Click();
+    // A picture (and no text) on the clipboard is read as a puzzle; false when there is none.
+    bool PastePicture();
     // The board's digits 1 to 9 (0 for empty cells, candidates and anything else).
     CellDigits BoardDigits() const;
 
@@ -206,6 +212,10 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildPuzzleMenus();
+    void BuildPictureMenu();
+    // The puzzle read from a picture's bytes as a new puzzle, its unsure cells framed and
+    // checked at once; or the player told why not, after `refusal`.
+    void PuzzleFromPicture(const QByteArray& bytes, const std::string& refusal);
     // Every new puzzle: a fresh undo history, no framed cells.
     void StartPuzzle();
     void FrameCells(const std::vector<int>& indices);

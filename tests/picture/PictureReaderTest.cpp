@@ -5,8 +5,10 @@
 #include "PuzzleText.h"
 #include "TestPictures.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -152,4 +154,18 @@ TEST(PictureError, SaysWhy)
     EXPECT_EQ(PictureError{ PictureError::Kind::NoGrid }.Code(), "no-grid");
     EXPECT_EQ(PictureError{ PictureError::Kind::NoGrid }.Reason(), "Kein Sudoku-Gitter im Bild gefunden");
 }
+}
+
+TEST(PictureError, EveryReasonHasItsEnglishInTheInventory)
+{
+    std::ifstream in(ZENTROW_INVENTORY);
+    std::stringstream inventory;
+    inventory << in.rdbuf();
+    const std::string xml = inventory.str();
+    const size_t context = xml.find("<name>modMain</name>"); // the runtime texts
+    ASSERT_NE(context, std::string::npos);
+    for (const auto kind : { PictureError::Kind::NotAnImage, PictureError::Kind::NoGrid }) {
+        const std::string source = "<source>" + PictureError{ kind }.Reason() + "</source>\n            <translation>";
+        EXPECT_NE(xml.find(source, context), std::string::npos) << PictureError{ kind }.Code();
+    }
 }
