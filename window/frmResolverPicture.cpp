@@ -37,18 +37,19 @@ void frmResolver::mnuReadPicture_Click()
 {
     if (RefusedWhileCalculating())
         return;
-    const QString path
-        = dialogs.OpenFileName(module.TranslateText(PictureTitle), DocumentsFolder(), module.TranslateText(PictureFiles));
+    const QString path = dialogs.OpenFileName(
+        module.TranslateText(PictureTitle), DocumentsFolder(), module.TranslateText(PictureFiles));
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs.ShowMessage("Die Datei konnte nicht gelesen werden:" + CrLf + NativePath(path),
-            MsgBox::OkExclamation, PictureTitle.toStdString());
+        dialogs.ShowMessage("Die Datei konnte nicht gelesen werden:" + CrLf + NativePath(path), MsgBox::OkExclamation,
+            PictureTitle.toStdString());
         return;
     }
     const std::string refusal
-        = module.TranslateText(QStringLiteral("Im Bild wurde kein Rätsel gefunden:")).toStdString() + CrLf + NativePath(path);
+        = module.TranslateText(QStringLiteral("Im Bild wurde kein Rätsel gefunden:")).toStdString() + CrLf
+        + NativePath(path);
     PuzzleFromPicture(file.readAll(), refusal);
 }
 
@@ -64,13 +65,16 @@ bool frmResolver::PastePicture()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     qvariant_cast<QImage>(data->imageData()).save(&buffer, "PNG");
-    PuzzleFromPicture(png, module.TranslateText(QStringLiteral("Im Bild in der Zwischenablage wurde kein Rätsel gefunden:")).toStdString());
+    PuzzleFromPicture(png,
+        module.TranslateText(QStringLiteral("Im Bild in der Zwischenablage wurde kein Rätsel gefunden:"))
+            .toStdString());
     return true;
 }
 
 void frmResolver::PuzzleFromPicture(const QByteArray& bytes, const std::string& refusal)
 {
-    const PictureReading reading = ReadPicture({ reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()) });
+    const PictureReading reading
+        = ReadPicture({ reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()) });
     if (!reading) {
         const QString reason = module.TranslateText(QString::fromStdString(reading.error->Reason()));
         dialogs.ShowMessage(refusal + CrLf + reason.toStdString(), MsgBox::OkExclamation,

@@ -77,11 +77,13 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("title");
-        QTest::newRow("German") << false
-                                << "Im Bild in der Zwischenablage wurde kein Rätsel gefunden:\r\nKein Sudoku-Gitter im Bild gefunden"
-                                << "Rätsel aus Bild lesen";
-        QTest::newRow("English") << true << "No puzzle was found in the picture on the clipboard:\r\nNo Sudoku grid found in the picture"
-                                 << "Read Puzzle from Picture";
+        QTest::newRow("German")
+            << false
+            << "Im Bild in der Zwischenablage wurde kein Rätsel gefunden:\r\nKein Sudoku-Gitter im Bild gefunden"
+            << "Rätsel aus Bild lesen";
+        QTest::newRow("English")
+            << true << "No puzzle was found in the picture on the clipboard:\r\nNo Sudoku grid found in the picture"
+            << "Read Puzzle from Picture";
     }
     void aPictureWithoutAPuzzleSaysWhy()
     {
@@ -109,7 +111,8 @@ private slots:
         W().mnuReadPicture->trigger();
         QCOMPARE(f->BoardLine(), Other);
         QCOMPARE(f->dialogs.Prompts(),
-            QStringList{ "Im Bild wurde kein Rätsel gefunden:\r\n" + QDir::toNativeSeparators(path) + "\r\nDie Datei ist kein Bild" });
+            QStringList{ "Im Bild wurde kein Rätsel gefunden:\r\n" + QDir::toNativeSeparators(path)
+                + "\r\nDie Datei ist kein Bild" });
     }
 
     void theEntrySitsInTheGameMenuAndSpeaksEnglish()
