@@ -25,8 +25,7 @@ int ReadPictures(const std::vector<std::string>& paths)
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
-        const PictureReading reading
-            = ReadPicture({ reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size() });
+        const PictureReading reading = ReadPicture({ reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size() });
         timing.Add(std::chrono::steady_clock::now() - start);
         if (reading) {
             std::cout << PuzzleLine(reading.digits) << ' ' << path << "\n";

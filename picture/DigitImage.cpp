@@ -124,6 +124,7 @@ std::optional<DigitImage> DigitInCell(const cv::Mat& cell)
     cv::resize(square, small, { DigitSide, DigitSide }, 0, 0, cv::INTER_AREA);
     DigitImage image{};
     for (int i = 0; i < DigitSide * DigitSide; ++i)
-        image[i] = uint8_t(std::clamp(small.at<float>(i / DigitSide, i % DigitSide) / float(darkest), 0.0f, 1.0f) * 255);
+        image[i]
+            = uint8_t(std::clamp(small.at<float>(i / DigitSide, i % DigitSide) / float(darkest), 0.0f, 1.0f) * 255);
     return image;
 }

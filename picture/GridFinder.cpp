@@ -22,7 +22,9 @@ std::optional<GridCorners> CornersOf(const std::vector<cv::Point>& outline)
     }
     if (corners.size() != 4)
         return std::nullopt;
-    const auto by = [&](auto key) { return *std::min_element(corners.begin(), corners.end(), [&](auto a, auto b) { return key(a) < key(b); }); };
+    const auto by = [&](auto key) {
+        return *std::min_element(corners.begin(), corners.end(), [&](auto a, auto b) { return key(a) < key(b); });
+    };
     return GridCorners{ by([](cv::Point p) { return p.x + p.y; }), by([](cv::Point p) { return p.y - p.x; }),
         by([](cv::Point p) { return -p.x - p.y; }), by([](cv::Point p) { return p.x - p.y; }) };
 }
@@ -50,7 +52,8 @@ std::pair<int, int> LinesAcross(const cv::Mat& ink)
         int rows = 0;
         for (int y = 0; y < side; ++y) {
             const uint8_t* row = ink.ptr<uint8_t>(y);
-            rows += std::any_of(row + std::max(0, at - 2), row + std::min(side, at + 3), [](uint8_t v) { return v > 0; });
+            rows += std::any_of(
+                row + std::max(0, at - 2), row + std::min(side, at + 3), [](uint8_t v) { return v > 0; });
         }
         return rows >= side * 3 / 4;
     };
@@ -99,7 +102,8 @@ std::optional<GridCorners> FindGrid(const cv::Mat& grey)
     if (largest.size() > 20)
         largest.resize(20);
     for (const auto& [area, i] : largest)
-        if (const auto corners = CornersOf(outlines[i]); corners && SideOf(*corners) >= 9 * 8 && HasGridLines(ink, *corners))
+        if (const auto corners = CornersOf(outlines[i]);
+            corners && SideOf(*corners) >= 9 * 8 && HasGridLines(ink, *corners))
             return corners;
     return std::nullopt;
 }

@@ -47,10 +47,7 @@ cv::Mat GreyPicture(std::span<const uint8_t> bytes)
 }
 }
 
-std::string PictureError::Code() const
-{
-    return kind == Kind::NotAnImage ? "not-an-image" : "no-grid";
-}
+std::string PictureError::Code() const { return kind == Kind::NotAnImage ? "not-an-image" : "no-grid"; }
 
 std::string PictureError::Reason() const
 {

@@ -248,6 +248,7 @@ void frmResolver::BuildMenus()
     }
     mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
     BuildPuzzleMenus();
+    BuildPictureMenu();
     mnuSavePdf = action(mnuSpiel, "mnuSavePdf", QStringLiteral("Als PDF speichern ..."));
     mnuZoom = submenu(mnuSpiel, "mnuZoom", QStringLiteral("Größe"));
     mnuSpiel->addMenu(mnuZoom);

@@ -151,6 +151,12 @@ public:
     // player's; false when it did not.
     bool NewPuzzle(const CellDigits& digits);
 
+    // --- Puzzles from pictures ---
+    QAction* mnuReadPicture;
+    void mnuReadPicture_Click();
+    // A picture (and no text) on the clipboard is read as a puzzle; false when there is none.
+    bool PastePicture();
+
     // --- New games ---
     void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);
 
@@ -210,6 +216,10 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildPuzzleMenus();
+    void BuildPictureMenu();
+    // The puzzle read from a picture's bytes as a new puzzle, its unsure cells framed and
+    // checked at once; or the player told why not, after `refusal`.
+    void PuzzleFromPicture(const QByteArray& bytes, const std::string& refusal);
     // Every new puzzle: a fresh undo history, no framed cells.
     void StartPuzzle();
     void FrameCells(const std::vector<int>& indices);

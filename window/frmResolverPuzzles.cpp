@@ -162,6 +162,8 @@ void frmResolver::mnuCopyPuzzle_Click()
 
 void frmResolver::mnuPastePuzzle_Click()
 {
+    if (PastePicture())
+        return;
     const QString text = QGuiApplication::clipboard()->text();
     // One character is the player's entry for the current cell; more is a puzzle.
     if (text.trimmed().size() <= 1) {

@@ -5,10 +5,12 @@
 #include "PuzzleText.h"
 #include "TestPictures.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <sstream>
 
 namespace {
 std::string NameOf(const testing::TestParamInfo<TestPicture>& info)
@@ -128,19 +130,20 @@ TEST_P(RefusesPicture, WithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(Refused, RefusesPicture,
     testing::Values(RefusedCase{ "no_bytes", {}, PictureError::Kind::NotAnImage },
-        RefusedCase{ "puzzle_text", BytesOf("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"),
+        RefusedCase{ "puzzle_text",
+            BytesOf("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"),
             PictureError::Kind::NotAnImage },
         RefusedCase{ "png_signature_only", Truncated(8), PictureError::Kind::NotAnImage },
         RefusedCase{ "png_cut_after_its_header", Truncated(40), PictureError::Kind::NotAnImage },
         RefusedCase{ "white_paper", Drawn([](cv::Mat&) {}), PictureError::Kind::NoGrid },
-        RefusedCase{ "text_only",
-            Drawn([](cv::Mat& paper) {
-                for (int line = 0; line < 12; ++line)
-                    cv::putText(paper, "Sudoku 5 3 7 6 1 9", { 20, 40 + 45 * line }, cv::FONT_HERSHEY_SIMPLEX, 1.1,
-                        cv::Scalar(0), 2);
-            }),
+        RefusedCase{ "text_only", Drawn([](cv::Mat& paper) {
+                        for (int line = 0; line < 12; ++line)
+                            cv::putText(paper, "Sudoku 5 3 7 6 1 9", { 20, 40 + 45 * line }, cv::FONT_HERSHEY_SIMPLEX,
+                                1.1, cv::Scalar(0), 2);
+                    }),
             PictureError::Kind::NoGrid },
-        RefusedCase{ "frame_without_lines", Drawn([](cv::Mat& paper) { Squares(paper, 1); }), PictureError::Kind::NoGrid },
+        RefusedCase{
+            "frame_without_lines", Drawn([](cv::Mat& paper) { Squares(paper, 1); }), PictureError::Kind::NoGrid },
         RefusedCase{ "eight_by_eight", Drawn([](cv::Mat& paper) { Squares(paper, 8); }), PictureError::Kind::NoGrid },
         RefusedCase{ "ten_by_ten", Drawn([](cv::Mat& paper) { Squares(paper, 10); }), PictureError::Kind::NoGrid }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -152,4 +155,18 @@ TEST(PictureError, SaysWhy)
     EXPECT_EQ(PictureError{ PictureError::Kind::NoGrid }.Code(), "no-grid");
     EXPECT_EQ(PictureError{ PictureError::Kind::NoGrid }.Reason(), "Kein Sudoku-Gitter im Bild gefunden");
 }
+}
+
+TEST(PictureError, EveryReasonHasItsEnglishInTheInventory)
+{
+    std::ifstream in(ZENTROW_INVENTORY);
+    std::stringstream inventory;
+    inventory << in.rdbuf();
+    const std::string xml = inventory.str();
+    const size_t context = xml.find("<name>modMain</name>"); // the runtime texts
+    ASSERT_NE(context, std::string::npos);
+    for (const auto kind : { PictureError::Kind::NotAnImage, PictureError::Kind::NoGrid }) {
+        const std::string source = "<source>" + PictureError{ kind }.Reason() + "</source>\n            <translation>";
+        EXPECT_NE(xml.find(source, context), std::string::npos) << PictureError{ kind }.Code();
+    }
 }
