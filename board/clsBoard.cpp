@@ -85,6 +85,15 @@ clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs
         mnuMark->setChecked(!mnuMark->isChecked());
         mnuMark_Click();
     });
+    mnuPencil = new QAction(QStringLiteral("Bleistift"), this);
+    mnuPencil->setObjectName(QStringLiteral("mnuPencil"));
+    mnuPencil->setCheckable(true);
+    mnuPencil->setShortcut(Qt::CTRL | Qt::Key_B);
+    mnuShadeUnits = new QAction(QStringLiteral("Zeile, Spalte und Block schattieren"), this);
+    mnuShadeUnits->setObjectName(QStringLiteral("mnuShadeUnits"));
+    mnuShadeUnits->setCheckable(true);
+    mnuShadeUnits->setShortcut(Qt::Key_F12);
+    connect(mnuShadeUnits, &QAction::toggled, this, [this] { ShowShading(); });
 
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
@@ -218,6 +227,10 @@ void clsBoard::Change(int index)
     }
     if (index == intHintCell)
         cell->SetBackColor(BoardColors::Hint);
+    if (const int digit = DigitIn(index)) {
+        ClearMarksSeenBy(index, digit);
+        HighlightDigit(digit);
+    }
 }
 
 bool clsBoard::RecolourBoard()
@@ -235,16 +248,34 @@ bool clsBoard::WriteKey(int index, const QKeyEvent& key)
 {
     // A cell holds one character: what the player types replaces its text, and Delete
     // and Backspace empty it wherever the caret stands. Pasting is the menu's (PasteIntoCell).
+    // A digit key on a given highlights that digit; a digit key with Ctrl, or any digit
+    // key in pencil mode, toggles the cell's mark.
     const clsFieldBox* cell = txtField(index);
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const int digit = key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9 ? key.key() - Qt::Key_0 : 0;
+    if (digit != 0 && modifiers == Qt::NoModifier && cell->IsGiven()) {
+        HighlightDigit(digit);
+        dialogs.Beep(); // the puzzle's own digit stays
+        return true;
+    }
+    if (digit != 0 && (modifiers == Qt::ControlModifier || (modifiers == Qt::NoModifier && mnuPencil->isChecked()))) {
+        ToggleMark(index, digit);
+        return true;
+    }
     if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
-        if (!cell->ShowsCandidates()) // a candidate list is the program's, not the player's
+        if (Entry(index).isEmpty() && cell->Marks() != 0) {
+            CellMarks marks = Marks();
+            marks[PositionOf(index)] = 0;
+            ChangeMarks(marks);
+        } else if (!cell->ShowsCandidates()) { // a candidate list is the program's, not the player's
             PlayerWrite(index, QString());
+        }
         return true;
     }
     if (key.text().isEmpty() || !key.text().at(0).isPrint())
         return false;
     // With Ctrl, Alt, Meta or Super held a key is a command, not a character.
-    if (!(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         PlayerWrite(index, key.text().left(1));
     return true;
 }
@@ -291,6 +322,9 @@ void clsBoard::KeyDown(int index, int16_t keyCode, int16_t /*shift*/)
 void clsBoard::GotFocus(int index)
 {
     state.lngCurrentField = index;
+    ShowShading();
+    if (const int digit = DigitIn(index))
+        HighlightDigit(digit);
     emit cellTouched();
 }
 

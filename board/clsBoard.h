@@ -4,6 +4,7 @@
 // and the candidate display. The board is the game: every part of the program that
 // reads or changes the player's puzzle does so here.
 #include "CellDigits.h"
+#include "CellMarks.h"
 #include "CellSource.h"
 #include "clsFieldBox.h"
 
@@ -100,6 +101,26 @@ public:
     void DelPos();
     void mnuPossibilities_Click();
 
+    // --- The player's pencil marks, the highlighted digit and the shaded units ---
+    // "Bleistift": while checked, the digit keys toggle marks rather than write digits.
+    QAction* mnuPencil;
+    // Shades the row, column and box of the current cell (a setting).
+    QAction* mnuShadeUnits;
+    CellMarks Marks() const;
+    // Shows marks as the program restores them (a load, an undo); marksChanged stays quiet.
+    void SetMarks(const CellMarks& marks);
+    // The player changes the marks: marksChanged follows.
+    void ChangeMarks(const CellMarks& marks);
+    // The player's mark of a digit in an empty cell, on or off; a beep where the cell
+    // holds a digit.
+    void ToggleMark(int index, int digit);
+    // Every empty cell gets its candidates as marks.
+    void FillMarks();
+    void ClearMarks();
+    // Highlights the digit's cells and its candidates and marks; 0 for none.
+    void HighlightDigit(int digit);
+    int HighlightedDigit() const { return intHighlight; }
+
     // The board as the grid reads it.
     std::string CellText(int index) const override;
     std::string CellTag(int index) const override;
@@ -111,6 +132,9 @@ signals:
     void candidatesMissing();
     void cellDoubleClicked(int index);
     void givensChanged();
+    // The player changed pencil marks (not sent by SetMarks or a written digit).
+    void marksChanged();
+    void highlightChanged(int digit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +148,12 @@ private:
     void EnterText(int index, const QString& text);
     // The text box's menu, with a paste of one character.
     void ShowContextMenu(int index, const QPoint& where);
+    // A placed digit is no longer possible in the cells that see it: their marks of it go.
+    void ClearMarksSeenBy(int index, int digit);
+    // Shades the current cell's units, or none when the setting is off.
+    void ShowShading();
+    // The digit of a cell, 1 to 9; 0 for an empty cell, candidates or other text.
+    int DigitIn(int index) const;
 
     clsWindowState& state;
     DialogService& dialogs;
@@ -131,4 +161,5 @@ private:
     std::array<clsFieldBox*, 81> ordered{};  // the same cells in reading order
     CellDigits digitsMissingTold{}; // the board last told to have a cell without candidates
     int intHintCell = 0;            // the cell that a hint is writing, while it does
+    int intHighlight = 0;           // the highlighted digit, 0 for none
 };

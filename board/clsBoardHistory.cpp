@@ -4,6 +4,7 @@
 #include "CalculationGuard.h"
 #include "clsBoard.h"
 #include "clsCellChange.h"
+#include "clsMarksChange.h"
 #include "clsWindowState.h"
 
 #include <QKeyEvent>
@@ -27,6 +28,7 @@ clsBoardHistory::clsBoardHistory(clsBoard& board, clsWindowState& state, DialogS
         connect(cell, &QLineEdit::textChanged, this, [this, index] { Record(index); });
         cell->installEventFilter(this);
     }
+    connect(&board, &clsBoard::marksChanged, this, &clsBoardHistory::RecordMarks);
     StartHistory();
 }
 
@@ -47,13 +49,49 @@ void clsBoardHistory::Record(int index)
     entries[index] = now;
     looks[index] = LookOf(index);
     if (!bolReplaying && !board.txtField(index)->IsGiven()) { // no undo changes the puzzle itself
-        if (bolGrouping && !bolGroupOpen) {
+        OpenGroup();
+        // A digit that took marks: the marks go back after the digit on undo, since a
+        // digit written back takes them again.
+        const CellMarks marksNow = board.Marks();
+        const bool tookMarks = marksNow != marks;
+        if (tookMarks) {
             stack.beginMacro(QString());
-            bolGroupOpen = true;
+            stack.push(new clsMarksChange(*this, marks, marksNow));
+            marks = marksNow;
         }
         stack.push(new clsCellChange(*this, index, before, lookBefore, now, looks[index]));
+        if (tookMarks)
+            stack.endMacro();
     }
     emit digitChanged();
+}
+
+void clsBoardHistory::RecordMarks()
+{
+    const CellMarks now = board.Marks();
+    if (now == marks)
+        return;
+    if (!bolReplaying) {
+        OpenGroup();
+        stack.push(new clsMarksChange(*this, marks, now));
+    }
+    marks = now;
+    emit marksChanged();
+}
+
+void clsBoardHistory::OpenGroup()
+{
+    if (bolGrouping && !bolGroupOpen) {
+        stack.beginMacro(QString());
+        bolGroupOpen = true;
+    }
+}
+
+void clsBoardHistory::WriteMarks(const CellMarks& written)
+{
+    board.SetMarks(written);
+    marks = written;
+    emit marksChanged();
 }
 
 void clsBoardHistory::StartHistory()
@@ -63,6 +101,7 @@ void clsBoardHistory::StartHistory()
         entries[cell->Index()] = board.Entry(cell->Index());
         looks[cell->Index()] = { cell->ForeColor() };
     }
+    marks = board.Marks();
 }
 
 void clsBoardHistory::Group(const std::function<void()>& work)

@@ -1,10 +1,13 @@
 #pragma once
 // The undo history of the board: every change of a cell's digit, whoever made it (typing,
 // a hint, the fill-in, a paste into a cell), becomes one command on a QUndoStack, seen
-// from the cells' entries (clsBoard::Entry: candidates count as empty). The givens are
+// from the cells' entries (clsBoard::Entry: candidates count as empty); so does every
+// change of the player's pencil marks, and a digit that took marks from the cells it
+// sees is one step with them. The givens are
 // the puzzle's, not the player's: no undo or redo changes them. A new puzzle starts a
 // fresh history. In the cells, the undo, redo, copy and paste keys go to the
 // window's menu entries rather than to the text box.
+#include "CellMarks.h"
 #include "clsCellChange.h"
 
 #include <QObject>
@@ -37,9 +40,14 @@ public:
     // comes back with the change handling); not recorded.
     void WriteDigit(int index, const QString& text, const clsCellChange::Look& look);
 
+    // Shows the marks as they were; not recorded.
+    void WriteMarks(const CellMarks& marks);
+
 signals:
     // A cell's digit changed (recorded or written back).
     void digitChanged();
+    // The pencil marks changed (recorded or written back).
+    void marksChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,12 +55,16 @@ protected:
 private:
     clsCellChange::Look LookOf(int index) const;
     void Record(int index);
+    void RecordMarks();
+    // Opens the group's macro with its first change.
+    void OpenGroup();
 
     clsBoard& board;
     clsWindowState& state;
     DialogService& dialogs;
     std::array<QString, 100> entries; // by cell index, as last recorded
     std::array<clsCellChange::Look, 100> looks;
+    CellMarks marks{}; // as last recorded
     bool bolReplaying = false;
     bool bolGrouping = false;
     bool bolGroupOpen = false; // the group's macro, begun with its first change

@@ -2,6 +2,7 @@
 
 #include "BoardColors.h"
 #include "Contrast.h"
+#include "Twips.h"
 #include "clsZoom.h"
 
 #include <QPainter>
@@ -99,10 +100,50 @@ void clsFieldBox::UseCandidateFont()
     clsZoom::SetFont(this, candidates);
 }
 
+void clsFieldBox::SetMarks(uint16_t marks)
+{
+    if (intMarks == marks)
+        return;
+    intMarks = marks;
+    update();
+}
+
+void clsFieldBox::SetHighlight(int digit)
+{
+    if (intHighlight == digit)
+        return;
+    intHighlight = digit;
+    update();
+}
+
+void clsFieldBox::SetShaded(bool shaded)
+{
+    if (bolShaded == shaded)
+        return;
+    bolShaded = shaded;
+    update();
+}
+
+bool clsFieldBox::HoldsHighlight() const
+{
+    return intHighlight != 0 && !ShowsCandidates() && text() == QString::number(intHighlight);
+}
+
+QColor clsFieldBox::PaintedBackColor() const
+{
+    const QColor back = BackColor();
+    if (back != BoardColors::Normal)
+        return back;
+    if (HoldsHighlight())
+        return BoardColors::Highlight;
+    return bolShaded ? BoardColors::Shade : back;
+}
+
 void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), BackColor());
+    const QColor back = PaintedBackColor();
+    painter.fillRect(rect(), back);
     // The frames lie under the text, which stays whole where they meet: a marked cell's,
     // and inside it the focus frame.
     const qreal width = qMax(2, qRound(height() / 10.0));
@@ -113,31 +154,42 @@ void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
     if (colFrame.isValid())
         frame(colFrame, width / 2);
     if (hasFocus())
-        frame(Contrast::InkOn(BackColor()), colFrame.isValid() ? 1.5 * width : width / 2);
+        frame(Contrast::InkOn(back), colFrame.isValid() ? 1.5 * width : width / 2);
     if (ShowsCandidates()) {
-        DrawCandidates(painter);
+        DrawSmallDigits(painter, text(), ForeColor());
+    } else if (text().isEmpty()) {
+        QString marks;
+        for (int digit = 1; digit <= 9; ++digit)
+            if (intMarks & (1u << (digit - 1)))
+                marks += QString::number(digit);
+        DrawSmallDigits(painter, marks, BoardColors::PencilMark);
     } else {
         painter.setFont(font());
-        DrawLegible(painter, rect(), text(), ForeColor(), BackColor(), Type::Digit);
+        DrawLegible(painter, rect(), text(), ForeColor(), back, Type::Digit);
     }
 }
 
-void clsFieldBox::DrawCandidates(QPainter& painter) const
+void clsFieldBox::DrawSmallDigits(QPainter& painter, const QString& digits, const QColor& fore) const
 {
-    // The cell's candidate font, made smaller where a digit would not fit its ninth.
+    // The candidate font, made smaller where a digit would not fit its ninth.
     const QSizeF ninth(width() / 3.0, height() / 3.0);
-    QFont small = font();
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(7 * ZoomFactor()); // the candidate font
     const qreal digitHeight = QFontMetricsF(small).tightBoundingRect(QStringLiteral("8")).height();
     const qreal fits = 0.75 * ninth.height();
     if (digitHeight > fits)
         small.setPointSizeF(small.pointSizeF() * fits / digitHeight);
     painter.setFont(small);
-    for (const QChar candidate : text()) {
-        const int digit = candidate.digitValue();
+    const QColor back = PaintedBackColor();
+    for (const QChar character : digits) {
+        const int digit = character.digitValue();
         if (digit < 1 || digit > 9)
             continue;
-        const QPointF corner(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height());
-        DrawLegible(painter, QRectF(corner, ninth), candidate, ForeColor(), BackColor(), Type::Small);
+        const QRectF place(QPointF(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height()), ninth);
+        const bool highlighted = digit == intHighlight && back == BoardColors::Normal;
+        if (highlighted)
+            painter.fillRect(place, BoardColors::Highlight);
+        DrawLegible(painter, place, character, fore, highlighted ? BoardColors::Highlight : back, Type::Small);
     }
 }
 

@@ -5,7 +5,11 @@
 // itself: its text centred, a candidate list as each digit d at its own place of a 3 x 3
 // arrangement (1 top left, 9 bottom right), text too close to the background in colour
 // with an outline, a frame while it holds the keyboard focus, and a coloured frame that
-// marks it (none by default). A given, a digit of the puzzle itself, cannot be edited:
+// marks it (none by default). An empty cell shows the player's pencil marks, small, each in
+// its ninth as candidates are, in a colour of their own. The digit the player looks at is
+// highlighted: the cell holding it, and the candidate or mark of it; a cell that sees the
+// current cell may be shaded. Both only tint the normal background, so that the colours
+// of a conflict, a finished board, a hint and the last change keep their meaning. A given, a digit of the puzzle itself, cannot be edited:
 // only the program writes it.
 #include <QLineEdit>
 
@@ -36,6 +40,16 @@ public:
     void UseDigitFont();     // MS Sans Serif 12 bold
     void UseCandidateFont(); // Arial 7
 
+    // The player's pencil marks, bit d - 1 for digit d.
+    uint16_t Marks() const { return intMarks; }
+    void SetMarks(uint16_t marks);
+    // The digit highlighted on the board, 0 for none.
+    void SetHighlight(int digit);
+    // Whether the cell lies in the current cell's row, column or box, shown shaded.
+    void SetShaded(bool shaded);
+    // The background as drawn: the cell's own, tinted where it is the normal one.
+    QColor PaintedBackColor() const;
+
     // The colour of the cell's frame; an invalid colour draws none.
     QColor FrameColor() const { return colFrame; }
     void SetFrameColor(const QColor& color);
@@ -45,11 +59,16 @@ protected:
 
 private:
     void SetColor(QPalette::ColorRole role, const QColor& color);
-    void DrawCandidates(QPainter& painter) const;
+    // Digits small, each in its ninth, the highlighted one on a highlighted ground.
+    void DrawSmallDigits(QPainter& painter, const QString& digits, const QColor& fore) const;
+    bool HoldsHighlight() const;
 
     int intIndex;
     QString strTag;
     QString strNote;
     QColor colFrame; // the marking frame; invalid: none
     bool bolGiven = false;
+    uint16_t intMarks = 0;
+    int intHighlight = 0;
+    bool bolShaded = false;
 };

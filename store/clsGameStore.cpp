@@ -19,7 +19,7 @@ bool clsGameStore::IsReservedName(const QString& name)
     return false;
 }
 
-bool clsGameStore::SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, int slot)
+bool clsGameStore::SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, const CellMarks& marks, int slot)
 {
     clsSettingsStore::Transaction transaction(store);
     QString givenDigits;
@@ -28,6 +28,7 @@ bool clsGameStore::SaveCells(const QString& name, const Cells& cells, const Cell
         givenDigits += QChar('0' + givens[position]);
     }
     store.SaveSetting(name, GivensKey, givenDigits);
+    store.SaveSetting(name, MarksKey, QString::fromStdString(MarksText(marks)));
     if (slot > 0)
         store.SaveSetting(GameList, QString::number(slot), name);
     return transaction.Commit();
@@ -53,6 +54,11 @@ std::optional<CellDigits> clsGameStore::LoadGivens(const QString& name) const
         givens[position] = uint8_t(stored[position].digitValue());
     }
     return givens;
+}
+
+CellMarks clsGameStore::LoadMarks(const QString& name) const
+{
+    return MarksOfText(store.GetSetting(name, MarksKey).toStdString()).value_or(CellMarks{});
 }
 
 QString clsGameStore::GameName(int slot) const

@@ -4,8 +4,11 @@
 // the names in slots "1" to "99", "CurrentGame" for the board at closing time and
 // "Shadow" for its background solution. Beside its cells a game keeps its givens under
 // the key "Givens": 81 characters in reading order, a given's digit or "0" for a cell that
-// is no given. A game stored without that key counts every digit as a given.
+// is no given. A game stored without that key counts every digit as a given. The
+// player's pencil marks are under the key "PencilMarks" (see CellMarks.h); a game stored
+// without them has none.
 #include "CellDigits.h"
+#include "CellMarks.h"
 
 #include <QString>
 #include <array>
@@ -22,6 +25,7 @@ public:
     static inline const QString GameList = QStringLiteral("GameList");
     static inline const QString Shadow = QStringLiteral("Shadow");
     static inline const QString GivensKey = QStringLiteral("Givens");
+    static inline const QString MarksKey = QStringLiteral("PencilMarks");
 
     // The 81 cell texts in reading order (cell 11 first, cell 99 last).
     using Cells = std::array<QString, 81>;
@@ -34,12 +38,15 @@ public:
     // True for a name that would write into one of the program's own sections.
     static bool IsReservedName(const QString& name);
 
-    // Writes the cells and the givens under the name and, when `slot` > 0, lists the name
-    // there; all at once. Every write returns false when it did not reach the store.
-    bool SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, int slot = 0);
+    // Writes the cells, the givens and the marks under the name and, when `slot` > 0,
+    // lists the name there; all at once. Every write returns false when it did not reach
+    // the store.
+    bool SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, const CellMarks& marks, int slot = 0);
     Cells LoadCells(const QString& name) const;
     // The stored givens; none for a game stored without them (or with a damaged value).
     std::optional<CellDigits> LoadGivens(const QString& name) const;
+    // The stored marks; none for a game stored without them (or with a damaged value).
+    CellMarks LoadMarks(const QString& name) const;
 
     QString GameName(int slot) const;
     // The slot that lists the name (names compare as sections do, without case), or 0.

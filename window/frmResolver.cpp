@@ -26,6 +26,8 @@
 
 namespace {
 const QColor White{ 255, 255, 255 };
+// The area of the controls: the board, the pens and, on the right, the digit counter.
+const QSize WindowTwips{ 6540, 4950 };
 
 // Names the widget and places it at a rectangle in twips.
 template <class Widget>
@@ -199,8 +201,10 @@ void frmResolver::BuildControls()
     clsZoom::SetIconSize(cmdSaveVerwendung, 180);
     cmdSaveVerwendung->hide();
 
+    BuildDigitCounter(client);
+
     barSymbol = new clsSymbolBar(client);
-    clsZoom::Place(barSymbol, QRect(0, 0, 5415, 420));
+    clsZoom::Place(barSymbol, QRect(0, 0, WindowTwips.width(), 420));
     connect(barSymbol, &clsSymbolBar::ButtonClick, this, &frmResolver::barSymbol_ButtonClick);
     connect(barSymbol, &clsSymbolBar::MouseDown, this, &frmResolver::barSymbol_MouseDown);
     connect(barSymbol, &clsSymbolBar::MouseUp, this, &frmResolver::barSymbol_MouseUp);
@@ -276,6 +280,7 @@ void frmResolver::BuildMenus()
     mnuCalculateNew = action(mnuHelp, "mnuCalculateNew", QStringLiteral("Neu rechnen erzwingen"), Qt::Key_F5);
     mnuHelp->addAction(board->mnuPossibilities);
     mnuHelp->addAction(board->mnuMark);
+    BuildMarksMenu();
 
     mnuQM = submenu(this, "mnuQM", QStringLiteral("?"));
     menuBar()->addMenu(mnuQM);
@@ -317,6 +322,7 @@ void frmResolver::ConnectCommands()
     on(mnuCountWrong, [this] { RunAid(0, [this] { aids->mnuCountWrong_Click(); }); });
     connect(board, &clsBoard::candidatesMissing, this, [this] { mnuShowWrong->trigger(); });
     ConnectNotesAndPens();
+    ConnectMarks();
     closeWhenIdle.setInterval(20);
     connect(&closeWhenIdle, &QTimer::timeout, this, [this] {
         if (!state.IsCalculationInProgress)
@@ -350,9 +356,10 @@ void frmResolver::ApplyZoom()
     clsZoom::Apply(intZoom, this);
     for (QAction* step : mnuZoomSteps)
         step->setChecked(step->data().toInt() == intZoom);
-    // The controls fill 5415 x 4950 twips under the menu bar; the window keeps that size.
-    centralWidget()->setFixedSize(Twips(5415), Twips(4950));
-    setFixedSize(Twips(5415), Twips(4950) + menuBar()->heightForWidth(Twips(5415)));
+    // The controls fill their twips under the menu bar; the window keeps that size.
+    const QSize client(Twips(WindowTwips.width()), Twips(WindowTwips.height()));
+    centralWidget()->setFixedSize(client);
+    setFixedSize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     // A larger window stays on the screen.
     const QRect screenArea = screen()->availableGeometry();
     move(qMax(screenArea.left(), qMin(x(), screenArea.right() + 1 - width())),

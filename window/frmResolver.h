@@ -31,6 +31,7 @@ class QPushButton;
 class DialogService;
 class clsBoard;
 class clsBoardHistory;
+class clsDigitCounter;
 class clsPlayerAids;
 class clsStepExplainer;
 class clsPrintSheet;
@@ -157,6 +158,12 @@ public:
     // A picture (and no text) on the clipboard is read as a puzzle; false when there is none.
     bool PastePicture();
 
+    // --- Pencil marks and the digit counter ---
+    QAction* mnuFillMarks;
+    QAction* mnuClearMarks;
+    QGroupBox* fmeDigits;
+    clsDigitCounter* ctlDigitCounter;
+
     // --- New games ---
     void GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard);
 
@@ -217,6 +224,9 @@ private:
     void BuildMenus();
     void BuildPuzzleMenus();
     void BuildPictureMenu();
+    void BuildDigitCounter(QWidget* client);
+    void BuildMarksMenu();
+    void ConnectMarks();
     // The puzzle read from a picture's bytes as a new puzzle, its unsure cells framed and
     // checked at once; or the player told why not, after `refusal`.
     void PuzzleFromPicture(const QByteArray& bytes, const std::string& refusal);

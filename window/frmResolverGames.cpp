@@ -27,7 +27,7 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 bool frmResolver::StoreCurrentGame()
 {
     clsSettingsStore::Transaction transaction(store);
-    games.SaveCells(clsGameStore::CurrentGame, board->Entries(), board->Givens());
+    games.SaveCells(clsGameStore::CurrentGame, board->Entries(), board->Givens(), board->Marks());
     shadow.SaveShadow();
     return transaction.Commit();
 }
@@ -77,7 +77,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
         const int answer = dialogs.ShowMessage("Ein Spiel mit dem Namen \"" + name.toStdString() + "\" ist bereits gespeichert."
                 + MsgBox::CrLf + "Möchten Sie es ersetzen?",
             MsgBox::YesNoQuestion, SaveTitle);
-        return answer == MsgBox::Yes && TellIfNotStored(games.SaveCells(name, cells, board->Givens()), notStored);
+        return answer == MsgBox::Yes && TellIfNotStored(games.SaveCells(name, cells, board->Givens(), board->Marks()), notStored);
     }
     const int slot = games.FreeSlot();
     if (slot == 0) {
@@ -86,7 +86,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
             MsgBox::OkExclamation, SaveTitle);
         return false;
     }
-    if (!TellIfNotStored(games.SaveCells(name, cells, board->Givens(), slot), notStored))
+    if (!TellIfNotStored(games.SaveCells(name, cells, board->Givens(), board->Marks(), slot), notStored))
         return false; // neither stored nor listed
     if (!bolWhenQuitting)
         AddGameEntries(slot, name);
@@ -101,6 +101,7 @@ void frmResolver::LoadGame(const QString& strLocation)
     board->SetGivens({});
     board->WriteGame(games.LoadCells(name)); // the candidate display first goes
     board->SetGivens(games.LoadGivens(name).value_or(board->Puzzle())); // stored before givens were kept: every digit
+    board->SetMarks(games.LoadMarks(name));
     StartPuzzle();
 }
 
@@ -240,6 +241,7 @@ void frmResolver::mnuPaper_Click()
 void frmResolver::EmptyBoard()
 {
     DeleteNotes();
+    board->SetMarks({});
     DeleteGame();
     shadow.DeleteShadow();
     StartPuzzle();

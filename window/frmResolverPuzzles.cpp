@@ -125,6 +125,7 @@ void frmResolver::BuildPuzzleMenus()
 void frmResolver::StartPuzzle()
 {
     history->StartHistory();
+    board->HighlightDigit(0);
     FrameCells({});
     bolSeveralTold = false;
     ShowEntryState();
@@ -138,7 +139,7 @@ void frmResolver::FrameCells(const std::vector<int>& indices)
 
 bool frmResolver::MayReplaceBoard()
 {
-    return !board->HasPlayerDigits()
+    return (!board->HasPlayerDigits() && board->Marks() == CellMarks{})
         || dialogs.ShowMessage("Auf dem Spielfeld stehen bereits Zahlen. Sollen sie durch das neue Rätsel ersetzt werden?",
                MsgBox::YesNoQuestion, "Neues Rätsel")
         == MsgBox::Yes;

@@ -21,7 +21,7 @@ class CalculationGuardTest : public WindowTestCase {
     Q_OBJECT
     QTemporaryDir home; // holds the documents folder, where printing and the PDF would write
 
-    // What a command could change: every cell's text and colours, the history, the
+    // What a command could change: every cell's text, colours and marks, the history, the
     // background solution, the explanation and the documents folder.
     struct Window {
         QStringList cells;
@@ -37,7 +37,8 @@ class CalculationGuardTest : public WindowTestCase {
     {
         Window now;
         for (const clsFieldBox* cell : W().board->Cells())
-            now.cells << cell->text() + '|' + cell->BackColor().name() + '|' + cell->ForeColor().name() + '|' + cell->FrameColor().name();
+            now.cells << cell->text() + '|' + cell->BackColor().name() + '|' + cell->ForeColor().name() + '|' + cell->FrameColor().name() + '|'
+                + QString::number(cell->Marks());
         now.undoIndex = W().history->stack.index();
         now.undoCount = W().history->stack.count();
         now.solution = W().shadow.ShadowGame.get();
@@ -59,7 +60,8 @@ private slots:
         QTest::addColumn<QString>("command"); // the menu entry's object name
         for (const char* command : { "mnuEasy", "mnuMedium", "mnuHeavy", "mnuPaper", "mnuLoadGame", "mnuOpenPuzzle",
                  "mnuPastePuzzle", "mnuUndo", "mnuRedo", "mnuCheckPuzzle", "mnuCountWrong", "mnuPrint", "mnuSavePdf",
-                 "mnuHint", "mnuExplain", "mnuCheckField", "mnuShowWrong", "mnuCalculateFull", "mnuCalculateNew" })
+                 "mnuHint", "mnuExplain", "mnuCheckField", "mnuShowWrong", "mnuCalculateFull", "mnuCalculateNew", "mnuFillMarks",
+                 "mnuClearMarks" })
             QTest::newRow(command) << QString(command);
     }
     void everyCommandWaitsForTheCalculation()
@@ -73,6 +75,7 @@ private slots:
         QGuiApplication::clipboard()->setText(Other);
         f->SetBoard(Puzzle);
         W().history->StartHistory();
+        f->Key(16, Qt::Key_2, Qt::ControlModifier); // a pencil mark to clear
         f->Type(13, "4");
         f->Type(14, "6");
         W().mnuUndo->trigger();

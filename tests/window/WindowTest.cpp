@@ -20,11 +20,12 @@ private slots:
     {
         frmResolver& w = *f->window;
         QCOMPARE(w.windowTitle(), QString("Zentrow Sudoku Resolver"));
-        QCOMPARE(w.centralWidget()->size(), QSize(361, 330));
+        QCOMPARE(w.centralWidget()->size(), QSize(436, 330));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.cmdPanik->geometry(), TwipsRect(3675, 4050, 1620, 510));
         QCOMPARE(w.Frame1->geometry(), TwipsRect(120, 645, 3345, 3375));
         QCOMPARE(w.Frame2->title(), QString("Schriftfarbe wählen"));
+        QCOMPARE(w.fmeDigits->geometry(), TwipsRect(5430, 630, 1035, 3360));
         QCOMPARE(w.board->txtField(11)->geometry(), TwipsRect(120, 195, 315, 315));
         QCOMPARE(w.board->txtField(99)->geometry(), TwipsRect(2910, 2955, 315, 315));
         QCOMPARE(w.board->txtField(45)->geometry(), TwipsRect(1515, 1245, 315, 315));
