@@ -70,8 +70,12 @@ public:
     void ClearForm();
     // Writes the grid's digits into the empty cells and releases the caller's grid.
     void WriteValuesToForm(std::shared_ptr<clsShadow>& mySudokuObject, bool bolUseBlackFont);
-    // Writes a stored game's cell texts, in reading order, in black.
-    void WriteGame(const std::array<QString, 81>& texts);
+    // Writes a stored game's cell texts, in reading order, each in its colour (a colour
+    // name; black where it is none).
+    void WriteGame(const std::array<QString, 81>& texts, const std::array<QString, 81>& colours);
+    // The colour names of the player's digits in reading order; empty for a cell
+    // without one.
+    std::array<QString, 81> Colours() const;
     // Puts a puzzle's digits into the empty cells as if the player had typed them in
     // reading order, the last one marked; the change handling runs once for the whole
     // puzzle. SetGivens then makes them the puzzle's givens (black).

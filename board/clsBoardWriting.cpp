@@ -36,13 +36,23 @@ void clsBoard::SwitchMode(int16_t intIndex, bool bolUndo, bool bolDo)
     }
 }
 
-void clsBoard::WriteGame(const std::array<QString, 81>& texts)
+void clsBoard::WriteGame(const std::array<QString, 81>& texts, const std::array<QString, 81>& colours)
 {
     DelPos();
     for (int position = 0; position < 81; ++position) {
         WriteQuietly(ordered[position]->Index(), texts[position]);
-        ordered[position]->SetForeColor(BoardColors::Black);
+        const QColor colour = QColor::fromString(colours[position]);
+        ordered[position]->SetForeColor(colour.isValid() ? colour : BoardColors::Black);
     }
+}
+
+std::array<QString, 81> clsBoard::Colours() const
+{
+    std::array<QString, 81> colours;
+    for (int position = 0; position < 81; ++position)
+        if (!ordered[position]->IsGiven() && !Entry(CellIndex(position)).isEmpty())
+            colours[position] = ordered[position]->ForeColor().name();
+    return colours;
 }
 
 void clsBoard::EnterPuzzle(const CellDigits& digits)

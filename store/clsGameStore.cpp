@@ -19,16 +19,19 @@ bool clsGameStore::IsReservedName(const QString& name)
     return false;
 }
 
-bool clsGameStore::SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, const CellMarks& marks, int slot)
+bool clsGameStore::SaveGame(const QString& name, const Game& game, int slot)
 {
     clsSettingsStore::Transaction transaction(store);
     QString givenDigits;
+    QStringList colours;
     for (int position = 0; position < 81; ++position) {
-        store.SaveSetting(name, CellKey(position), cells[position]);
-        givenDigits += QChar('0' + givens[position]);
+        store.SaveSetting(name, CellKey(position), game.cells[position]);
+        givenDigits += QChar('0' + game.givens[position]);
+        colours << game.colours[position];
     }
     store.SaveSetting(name, GivensKey, givenDigits);
-    store.SaveSetting(name, MarksKey, QString::fromStdString(MarksText(marks)));
+    store.SaveSetting(name, MarksKey, QString::fromStdString(MarksText(game.marks)));
+    store.SaveSetting(name, ColoursKey, colours.join(QLatin1Char(',')));
     if (slot > 0)
         store.SaveSetting(GameList, QString::number(slot), name);
     return transaction.Commit();
@@ -59,6 +62,15 @@ std::optional<CellDigits> clsGameStore::LoadGivens(const QString& name) const
 CellMarks clsGameStore::LoadMarks(const QString& name) const
 {
     return MarksOfText(store.GetSetting(name, MarksKey).toStdString()).value_or(CellMarks{});
+}
+
+clsGameStore::Cells clsGameStore::LoadColours(const QString& name) const
+{
+    const QStringList stored = store.GetSetting(name, ColoursKey).split(QLatin1Char(','));
+    Cells colours;
+    if (stored.size() == 81)
+        std::copy(stored.begin(), stored.end(), colours.begin());
+    return colours;
 }
 
 QString clsGameStore::GameName(int slot) const

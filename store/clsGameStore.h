@@ -5,8 +5,10 @@
 // "Shadow" for its background solution. Beside its cells a game keeps its givens under
 // the key "Givens": 81 characters in reading order, a given's digit or "0" for a cell that
 // is no given. A game stored without that key counts every digit as a given. The
-// player's pencil marks are under the key "PencilMarks" (see CellMarks.h); a game stored
-// without them has none.
+// player's pencil marks are under the key "PencilMarks" (see CellMarks.h), and the colour
+// each digit was written in under "Colors": 81 colour names ("#rrggbb") separated by
+// commas, empty for a cell without a digit of the player's. A game stored without them
+// has no marks and its digits are black.
 #include "CellDigits.h"
 #include "CellMarks.h"
 
@@ -26,9 +28,17 @@ public:
     static inline const QString Shadow = QStringLiteral("Shadow");
     static inline const QString GivensKey = QStringLiteral("Givens");
     static inline const QString MarksKey = QStringLiteral("PencilMarks");
+    static inline const QString ColoursKey = QStringLiteral("Colors");
 
     // The 81 cell texts in reading order (cell 11 first, cell 99 last).
     using Cells = std::array<QString, 81>;
+    // Everything stored of a game; the colours are colour names in reading order.
+    struct Game {
+        Cells cells;
+        CellDigits givens{};
+        CellMarks marks{};
+        Cells colours;
+    };
     static QString CellKey(int position) { return QString::number(10 * (position / 9 + 1) + position % 9 + 1); }
 
     explicit clsGameStore(clsSettingsStore& store) : store(store) {}
@@ -38,15 +48,16 @@ public:
     // True for a name that would write into one of the program's own sections.
     static bool IsReservedName(const QString& name);
 
-    // Writes the cells, the givens and the marks under the name and, when `slot` > 0,
-    // lists the name there; all at once. Every write returns false when it did not reach
-    // the store.
-    bool SaveCells(const QString& name, const Cells& cells, const CellDigits& givens, const CellMarks& marks, int slot = 0);
+    // Writes the game under the name and, when `slot` > 0, lists the name there; all at
+    // once. Every write returns false when it did not reach the store.
+    bool SaveGame(const QString& name, const Game& game, int slot = 0);
     Cells LoadCells(const QString& name) const;
     // The stored givens; none for a game stored without them (or with a damaged value).
     std::optional<CellDigits> LoadGivens(const QString& name) const;
     // The stored marks; none for a game stored without them (or with a damaged value).
     CellMarks LoadMarks(const QString& name) const;
+    // The stored colour names; all empty for a game stored without them.
+    Cells LoadColours(const QString& name) const;
 
     QString GameName(int slot) const;
     // The slot that lists the name (names compare as sections do, without case), or 0.

@@ -126,6 +126,8 @@ public:
     // Stores the board (cells showing candidates as empty) and its background solution
     // as "CurrentGame", in one transaction; false when the store could not be written.
     bool StoreCurrentGame();
+    // The board as the store keeps it.
+    clsGameStore::Game StoredGame() const;
     // The end of the desktop session or a request to terminate: store and close
     // without asking.
     void EndSession();

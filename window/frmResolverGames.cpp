@@ -27,9 +27,14 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 bool frmResolver::StoreCurrentGame()
 {
     clsSettingsStore::Transaction transaction(store);
-    games.SaveCells(clsGameStore::CurrentGame, board->Entries(), board->Givens(), board->Marks());
+    games.SaveGame(clsGameStore::CurrentGame, StoredGame());
     shadow.SaveShadow();
     return transaction.Commit();
+}
+
+clsGameStore::Game frmResolver::StoredGame() const
+{
+    return { board->Entries(), board->Givens(), board->Marks(), board->Colours() };
 }
 
 void frmResolver::StoreCurrentGameSoon()
@@ -70,14 +75,14 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
         return bolWhenQuitting ? stored : TellIfNotStored(stored, "Das aktuelle Spiel konnte nicht gespeichert werden.");
     }
 
-    const clsGameStore::Cells cells = board->Entries();
+    const clsGameStore::Game game = StoredGame();
 
     const std::string notStored = "Das Spiel \"" + name.toStdString() + "\" konnte nicht gespeichert werden.";
     if (games.SlotOf(name) > 0) {
         const int answer = dialogs.ShowMessage("Ein Spiel mit dem Namen \"" + name.toStdString() + "\" ist bereits gespeichert."
                 + MsgBox::CrLf + "Möchten Sie es ersetzen?",
             MsgBox::YesNoQuestion, SaveTitle);
-        return answer == MsgBox::Yes && TellIfNotStored(games.SaveCells(name, cells, board->Givens(), board->Marks()), notStored);
+        return answer == MsgBox::Yes && TellIfNotStored(games.SaveGame(name, game), notStored);
     }
     const int slot = games.FreeSlot();
     if (slot == 0) {
@@ -86,7 +91,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
             MsgBox::OkExclamation, SaveTitle);
         return false;
     }
-    if (!TellIfNotStored(games.SaveCells(name, cells, board->Givens(), board->Marks(), slot), notStored))
+    if (!TellIfNotStored(games.SaveGame(name, game, slot), notStored))
         return false; // neither stored nor listed
     if (!bolWhenQuitting)
         AddGameEntries(slot, name);
@@ -99,7 +104,7 @@ void frmResolver::LoadGame(const QString& strLocation)
     if (!clsGameStore::IsCurrentGame(name))
         shadow.DeleteShadow();
     board->SetGivens({});
-    board->WriteGame(games.LoadCells(name)); // the candidate display first goes
+    board->WriteGame(games.LoadCells(name), games.LoadColours(name)); // the candidate display first goes
     board->SetGivens(games.LoadGivens(name).value_or(board->Puzzle())); // stored before givens were kept: every digit
     board->SetMarks(games.LoadMarks(name));
     StartPuzzle();

@@ -97,6 +97,21 @@ private slots:
         QCOMPARE(f->window->lblBlack[3]->text(), QString("Vermutung"));
         QCOMPARE(f->window->state.lngPenColor, QColor(0, 0, 0));
         QCOMPARE(f->window->lblBlack[0]->frameShape(), QFrame::Box);
+        QCOMPARE(f->Cell(12)->ForeColor(), QColor(255, 0, 0)); // the digits keep their pens
+        QCOMPARE(f->Cell(11)->ForeColor(), QColor(0, 0, 0));
+    }
+
+    void aSavedGameKeepsThePensOfItsDigits()
+    {
+        QTest::mouseClick(W().lblBlack[1], Qt::LeftButton);
+        f->Type(11, "1");
+        f->dialogs.inputAnswers << "Blau";
+        W().bolSaveGame->trigger();
+        f->Key(11, Qt::Key_Delete);
+        f->dialogs.messages.answers = { MsgBox::Yes };
+        W().mnuLoadGame[1]->trigger();
+        QCOMPARE(f->Cell(11)->text(), QString("1"));
+        QCOMPARE(f->Cell(11)->ForeColor(), QColor(0, 0, 128));
     }
 
     void anEmptyCaptionIsStoredEmpty()
