@@ -51,11 +51,10 @@ struct PuzzleSource {
     QString title;
     std::string refusal;  // told before the reason why the text is no puzzle, translated
     QString question;     // which of several, %1 their count
-    std::string noNumber; // the text's name in "... enthält kein Rätsel mit der Nummer"
 };
 
 // The puzzle of a pasted or opened text as the player picks it: the only one, one of
-// several by its number, or none, and the player is told why.
+// several from a list of them, or none, and the player is told why.
 std::optional<CellDigits> PickedPuzzle(const std::string& text, const PuzzleSource& source, DialogService& dialogs, modMain& module)
 {
     const PuzzleOffer offer = OfferedPuzzles(text);
@@ -69,18 +68,13 @@ std::optional<CellDigits> PickedPuzzle(const std::string& text, const PuzzleSour
     }
     if (offer.colPuzzles.size() == 1)
         return offer.colPuzzles[0];
-    const QString count = QString::number(offer.colPuzzles.size());
-    const QString answer = dialogs.InputBox(module.TranslateText(source.question).arg(count), title, QStringLiteral("1"));
-    bool number = false;
-    const int chosen = answer.trimmed().toInt(&number);
-    if (answer.isEmpty())
+    QStringList items;
+    for (const CellDigits& puzzle : offer.colPuzzles)
+        items << QStringLiteral("%1: %2").arg(items.size() + 1).arg(QString::fromStdString(PuzzleLine(puzzle)));
+    const int chosen = dialogs.ChooseItem(module.TranslateText(source.question).arg(items.size()), title, items);
+    if (chosen < 0 || chosen >= int(items.size()))
         return std::nullopt;
-    if (!number || chosen < 1 || chosen > int(offer.colPuzzles.size())) {
-        dialogs.ShowMessage(source.noNumber + " enthält kein Rätsel mit der Nummer \"" + answer.toStdString() + "\".",
-            MsgBox::OkExclamation, source.title.toStdString());
-        return std::nullopt;
-    }
-    return offer.colPuzzles[size_t(chosen - 1)];
+    return offer.colPuzzles[size_t(chosen)];
 }
 }
 
@@ -176,7 +170,7 @@ void frmResolver::mnuPastePuzzle_Click()
         return;
     const PuzzleSource source{ QStringLiteral("Rätsel einfügen"),
         module.TranslateText(QStringLiteral("Der Text in der Zwischenablage ist kein Rätsel:")).toStdString(),
-        QStringLiteral("Der Text enthält %1 Rätsel. Welches soll eingefügt werden (1 bis %1)?"), "Der Text" };
+        QStringLiteral("Der Text enthält %1 Rätsel. Welches soll eingefügt werden?") };
     if (const std::optional<CellDigits> digits = PickedPuzzle(text.toStdString(), source, dialogs, module))
         NewPuzzle(*digits);
 }
@@ -192,7 +186,7 @@ std::optional<CellDigits> frmResolver::PuzzleOfFile(const QString& path)
     const PuzzleSource source{ QStringLiteral("Rätsel öffnen"),
         module.TranslateText(QStringLiteral("Die Datei enthält kein Rätsel, das sich lesen lässt:")).toStdString() + CrLf
             + NativePath(path),
-        QStringLiteral("Die Datei enthält %1 Rätsel. Welches soll geöffnet werden (1 bis %1)?"), "Die Datei" };
+        QStringLiteral("Die Datei enthält %1 Rätsel. Welches soll geöffnet werden?") };
     return PickedPuzzle(file.readAll().toStdString(), source, dialogs, module);
 }
 

@@ -253,22 +253,23 @@ private slots:
 
     void aPasteOfSeveralPuzzlesAsksWhich_data()
     {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("answer"); // the chosen item, -1 to cancel
         QTest::addColumn<QString>("board");
-        QTest::newRow("the second") << "2" << Puzzle;
-        QTest::newRow("cancelled") << "" << QString(81, '.');
+        QTest::newRow("the second") << 1 << Puzzle;
+        QTest::newRow("cancelled") << -1 << QString(81, '.');
     }
     void aPasteOfSeveralPuzzlesAsksWhich()
     {
-        QFETCH(QString, answer);
+        QFETCH(int, answer);
         QFETCH(QString, board);
         // The same puzzle in two forms counts once.
         QGuiApplication::clipboard()->setText("Puzzle 1:\n" + Other + "\nPuzzle 2:\n" + Written);
-        f->dialogs.inputAnswers << answer;
+        f->dialogs.chooseAnswers << answer;
         Keys(55, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f->dialogs.inputs.size(), 1);
-        QCOMPARE(f->dialogs.inputs[0].prompt, QString("Der Text enthält 2 Rätsel. Welches soll eingefügt werden (1 bis 2)?"));
-        QCOMPARE(f->dialogs.inputs[0].title, QString("Rätsel einfügen"));
+        QCOMPARE(f->dialogs.choices.size(), 1);
+        QCOMPARE(f->dialogs.choices[0].prompt, QString("Der Text enthält 2 Rätsel. Welches soll eingefügt werden?"));
+        QCOMPARE(f->dialogs.choices[0].title, QString("Rätsel einfügen"));
+        QCOMPARE(f->dialogs.choices[0].items, QStringList({ "1: " + Other, "2: " + Puzzle }));
         QCOMPARE(f->BoardLine(), board);
     }
 
@@ -306,30 +307,30 @@ private slots:
     void openingReadsAPuzzleFile_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("answer"); // to the question which puzzle, when asked
+        QTest::addColumn<int>("answer"); // the item chosen when asked which puzzle, -1 to cancel
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QString>("board");
-        QTest::newRow("one line") << Puzzle.toUtf8() << "" << false << Puzzle;
-        QTest::newRow("written by the program") << Written.toUtf8() << "" << false << Puzzle;
-        QTest::newRow("a list: the second") << (Other + ",solution\n# note\n" + Puzzle + ",x\n").toUtf8() << "2" << true << Puzzle;
-        QTest::newRow("a list: as offered") << (Other + "\n" + Puzzle + "\n").toUtf8() << "1" << true << Other;
-        QTest::newRow("a list: cancelled") << (Other + "\n" + Puzzle + "\n").toUtf8() << "" << true << QString(81, '.');
+        QTest::newRow("one line") << Puzzle.toUtf8() << -1 << false << Puzzle;
+        QTest::newRow("written by the program") << Written.toUtf8() << -1 << false << Puzzle;
+        QTest::newRow("a list: the second") << (Other + ",solution\n# note\n" + Puzzle + ",x\n").toUtf8() << 1 << true << Puzzle;
+        QTest::newRow("a list: the first") << (Other + "\n" + Puzzle + "\n").toUtf8() << 0 << true << Other;
+        QTest::newRow("a list: cancelled") << (Other + "\n" + Puzzle + "\n").toUtf8() << -1 << true << QString(81, '.');
     }
     void openingReadsAPuzzleFile()
     {
         QFETCH(QByteArray, text);
-        QFETCH(QString, answer);
+        QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(QString, board);
         f->dialogs.openAnswers << WriteFile("puzzles.txt", text);
-        f->dialogs.inputAnswers << answer;
+        f->dialogs.chooseAnswers << answer;
         W().mnuOpenPuzzle->trigger();
         QCOMPARE(f->dialogs.opens.size(), 1);
         QCOMPARE(f->dialogs.opens[0].title, QString("Rätsel öffnen"));
         QCOMPARE(f->BoardLine(), board);
-        QCOMPARE(f->dialogs.inputs.size(), asked ? 1 : 0);
+        QCOMPARE(f->dialogs.choices.size(), asked ? 1 : 0);
         if (asked)
-            QCOMPARE(f->dialogs.inputs[0].prompt, QString("Die Datei enthält 2 Rätsel. Welches soll geöffnet werden (1 bis 2)?"));
+            QCOMPARE(f->dialogs.choices[0].prompt, QString("Die Datei enthält 2 Rätsel. Welches soll geöffnet werden?"));
     }
 
     void aFileWithoutAPuzzleIsTold()
