@@ -52,6 +52,7 @@ void clsFieldBox::SetNote(const QString& note)
 {
     strNote = note;
     setToolTip(note.isEmpty() ? QString() : Qt::convertFromPlainText(note));
+    update(); // the note's mark
 }
 
 QColor clsFieldBox::BackColor() const
@@ -120,12 +121,16 @@ void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
         painter.setFont(font());
         DrawLegible(painter, rect(), text(), ForeColor(), BackColor(), Type::Digit);
     }
+    if (!strNote.isEmpty())
+        DrawNoteMark(painter);
 }
 
 void clsFieldBox::DrawCandidates(QPainter& painter) const
 {
+    // The ninths fill the cell, or in a cell with a note what the band of its mark leaves.
+    const QRectF area = QRectF(rect()).adjusted(0, strNote.isEmpty() ? 0 : NoteMarkLeg(), 0, 0);
+    const QSizeF ninth(area.width() / 3.0, area.height() / 3.0);
     // The cell's candidate font, made smaller where a digit would not fit its ninth.
-    const QSizeF ninth(width() / 3.0, height() / 3.0);
     QFont small = font();
     const qreal digitHeight = QFontMetricsF(small).tightBoundingRect(QStringLiteral("8")).height();
     const qreal fits = 0.75 * ninth.height();
@@ -137,8 +142,23 @@ void clsFieldBox::DrawCandidates(QPainter& painter) const
         if (digit < 1 || digit > 9)
             continue;
         const QPointF corner(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height());
-        DrawLegible(painter, QRectF(corner, ninth), candidate, ForeColor(), BackColor(), Type::Small);
+        DrawLegible(painter, QRectF(area.topLeft() + corner, ninth), candidate, ForeColor(), BackColor(), Type::Small);
     }
+}
+
+qreal clsFieldBox::NoteMarkLeg() const
+{
+    return 0.45 * width() / 3.0;
+}
+
+void clsFieldBox::DrawNoteMark(QPainter& painter) const
+{
+    // It lies over the frames, in the corner that the centred digit leaves free.
+    const qreal leg = NoteMarkLeg();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BoardColors::NoteMark);
+    painter.drawPolygon(QPolygonF{ QPointF(width() - leg, 0), QPointF(width(), 0), QPointF(width(), leg) });
 }
 
 void clsFieldBox::SetFrameColor(const QColor& color)

@@ -4,8 +4,9 @@
 // of a candidate list. Its index is the cell index 10 x row + column. The cell draws
 // itself: its text centred, a candidate list as each digit d at its own place of a 3 x 3
 // arrangement (1 top left, 9 bottom right), text too close to the background in colour
-// with an outline, a frame while it holds the keyboard focus, and a coloured frame that
-// marks it (none by default). A given, a digit of the puzzle itself, cannot be edited:
+// with an outline, a frame while it holds the keyboard focus, a coloured frame that
+// marks it (none by default), and a small triangle in its top right corner while it has
+// a note, clear of the digit; the candidates of such a cell move below the triangle. A given, a digit of the puzzle itself, cannot be edited:
 // only the program writes it.
 #include <QLineEdit>
 
@@ -46,6 +47,9 @@ protected:
 private:
     void SetColor(QPalette::ColorRole role, const QColor& color);
     void DrawCandidates(QPainter& painter) const;
+    void DrawNoteMark(QPainter& painter) const;
+    // How far the note's mark reaches along the top and the right edge.
+    qreal NoteMarkLeg() const;
 
     int intIndex;
     QString strTag;
