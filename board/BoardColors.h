@@ -12,7 +12,7 @@ inline const QColor Hint{ 255, 255, 0 };       // a number that a hint filled in
 // The frame of a cell that the check of the puzzle names; it leaves the background alone.
 inline const QColor Frame{ 0, 0, 160 };
 // The corner mark of a cell with a note.
-inline const QColor NoteMark{ 0, 0, 128 };
+inline const QColor NoteMark{ 0, 128, 128 };
 // Text colours.
 inline const QColor Black{ 0, 0, 0 };          // a cell that has just left candidate mode
 inline const QColor Candidates{ 192, 64, 0 };  // a candidate list

@@ -148,7 +148,7 @@ void clsFieldBox::DrawCandidates(QPainter& painter) const
 
 qreal clsFieldBox::NoteMarkLeg() const
 {
-    return 0.45 * width() / 3.0;
+    return 0.5 * width() / 3.0;
 }
 
 void clsFieldBox::DrawNoteMark(QPainter& painter) const

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 const QColor White{ 255, 255, 255 };
@@ -373,8 +374,10 @@ void frmResolver::ApplyZoom()
         step->setChecked(step->data().toInt() == intZoom);
     centralWidget()->setFixedSize(Twips(ClientTwips.width()), Twips(ClientTwips.height()));
     setFixedSize(Twips(ClientTwips.width()), WindowHeight());
-    // A larger window stays on the screen.
+    // A larger window stays on the screen, with its title bar (the style's, until the
+    // desktop has framed the window).
     const QRect screenArea = screen()->availableGeometry();
+    const int title = qMax(frameGeometry().height() - height(), style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     move(qMax(screenArea.left(), qMin(x(), screenArea.right() + 1 - width())),
-        qMax(screenArea.top(), qMin(y(), screenArea.bottom() + 1 - height())));
+        qMax(screenArea.top(), qMin(y(), screenArea.bottom() + 1 - height() - title)));
 }

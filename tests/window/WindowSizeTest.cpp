@@ -130,17 +130,16 @@ std::vector<Sentence> LongestStepSentences(int digit)
     for (int t = 0; t < TechniqueCount; ++t) {
         const auto technique = Technique(t);
         const size_t size = LargestSize(technique);
-        const bool subset = size > 1 && technique != Technique::XWing && technique != Technique::Swordfish
-            && technique != Technique::Jellyfish;
+        const bool fish = technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish;
+        const bool subset = size > 1 && !fish;
         for (const Kind first : { Kind::Row, Kind::Column, Kind::Block })
             for (const Kind second : { Kind::Row, Kind::Column, Kind::Block }) {
                 Step step{ technique, {}, {}, {}, {}, {} };
                 step.cells.assign(subset ? size : 4, 11 * digit);
                 step.digits.assign(subset ? size : 3, digit);
-                step.units.assign(std::max<size_t>(3, subset ? 1 : 2 * size), Unit{ first, digit });
-                step.units[1].kind = second;
-                if (!subset && size > 1) // a fish: its base lines, then the lines that cover them
-                    step.units.assign(2 * size, Unit{ first, digit });
+                // A fish reads its base lines, then the lines that cover them.
+                step.units.assign(fish ? 2 * size : 3, Unit{ first, digit });
+                step.units[1].kind = fish ? first : second;
                 const Sentence sentence = DescribeStep(step);
                 if (!sentence.strTemplate.empty()
                     && std::ranges::none_of(sentences, [&](const Sentence& s) { return s.strTemplate == sentence.strTemplate; }))
