@@ -27,8 +27,7 @@ void clsStepExplainer::Next(const std::shared_ptr<const clsShadow>& solution, co
     switch (pending) {
     case Pending::NameWrong: {
         const int cell = intWrongCell;
-        Show({ "Die Zahl in Zeile %1, Spalte %2 stimmt nicht.", { std::to_string(cell / 10), std::to_string(cell % 10) } },
-            false, Pending::NameWrong);
+        Show(NumberWrongAt(cell), false, Pending::NameWrong);
         intWrongCell = cell;
         Frame(cell, WrongFrame);
         return;
@@ -43,6 +42,11 @@ void clsStepExplainer::Next(const std::shared_ptr<const clsShadow>& solution, co
     }
 }
 
+Sentence clsStepExplainer::NumberWrongAt(int cell)
+{
+    return { "Die Zahl in Zeile %1, Spalte %2 stimmt nicht.", { std::to_string(cell / 10), std::to_string(cell % 10) } };
+}
+
 void clsStepExplainer::Explain(const clsShadow& solution)
 {
     clsShadow current;
@@ -50,24 +54,21 @@ void clsStepExplainer::Explain(const clsShadow& solution)
     for (int position = 0; position < 81; ++position) {
         const int16_t digit = current.At(position).FieldValue;
         if (digit != 0 && digit != solution.At(position).FieldValue) {
-            Show({ "Eine Ihrer Zahlen stimmt nicht.", {} }, false, Pending::NameWrong);
+            Show(SomeNumberWrong, false, Pending::NameWrong);
             intWrongCell = CellIndex(position);
             return;
         }
     }
     CandidateGrid grid(current);
     if (grid.IsSolved()) {
-        Show({ "Alle Zahlen stimmen: das Spiel ist gelöst.", {} }, false, Pending::Nothing);
+        Show(AllRight, false, Pending::Nothing);
         return;
     }
     for (const CellDigit& gone : colEliminated)
         grid.Eliminate(PositionOf(gone.cell), gone.digit);
     const std::vector<Step> steps = SimplestSteps(grid);
     if (steps.empty()) {
-        Show({ "Hier hilft keine der bekannten Techniken weiter. Noch einmal Umschalt+F1 oder F1 setzt eine Zahl als "
-               "Vorschlag ein.",
-                 {} },
-            false, Pending::Hint);
+        Show(NoTechnique, false, Pending::Hint);
         return;
     }
     Show(DescribeStep(steps.front()), false, Pending::Carry);

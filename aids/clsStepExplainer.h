@@ -41,6 +41,14 @@ public:
     // Removes the sentence and the frames; nothing is pending any more.
     void Clear();
 
+    // The explainer's own sentences, beside those of the steps and the rating.
+    static inline const Sentence SomeNumberWrong{ "Eine Ihrer Zahlen stimmt nicht.", {} };
+    static Sentence NumberWrongAt(int cell);
+    static inline const Sentence AllRight{ "Alle Zahlen stimmen: das Spiel ist gelöst.", {} };
+    static inline const Sentence NoTechnique{ "Hier hilft keine der bekannten Techniken weiter. Noch einmal Umschalt+F1 "
+                                              "oder F1 setzt eine Zahl als Vorschlag ein.",
+        {} };
+
     // The frame colours: the cells that prove a step, the cells it changes, a wrong number.
     static inline const QColor ProofFrame{ 0, 0, 255 };
     static inline const QColor TargetFrame{ 255, 128, 0 };

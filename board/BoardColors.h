@@ -15,6 +15,8 @@ inline const QColor Highlight{ 150, 220, 255 };
 inline const QColor Shade{ 228, 228, 255 };
 // The frame of a cell that the check of the puzzle names; it leaves the background alone.
 inline const QColor Frame{ 0, 0, 160 };
+// The corner mark of a cell with a note.
+inline const QColor NoteMark{ 0, 128, 128 };
 // Text colours.
 inline const QColor Black{ 0, 0, 0 };          // a cell that has just left candidate mode
 inline const QColor Candidates{ 192, 64, 0 };  // a candidate list

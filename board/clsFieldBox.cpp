@@ -53,6 +53,7 @@ void clsFieldBox::SetNote(const QString& note)
 {
     strNote = note;
     setToolTip(note.isEmpty() ? QString() : Qt::convertFromPlainText(note));
+    update(); // the note's mark
 }
 
 QColor clsFieldBox::BackColor() const
@@ -167,14 +168,18 @@ void clsFieldBox::paintEvent(QPaintEvent* /*event*/)
         painter.setFont(font());
         DrawLegible(painter, rect(), text(), ForeColor(), back, Type::Digit);
     }
+    if (!strNote.isEmpty())
+        DrawNoteMark(painter);
 }
 
 void clsFieldBox::DrawSmallDigits(QPainter& painter, const QString& digits, const QColor& fore) const
 {
+    // The ninths fill the cell, or in a cell with a note what the band of its mark leaves.
+    const QRectF area = QRectF(rect()).adjusted(0, strNote.isEmpty() ? 0 : NoteMarkLeg(), 0, 0);
+    const QSizeF ninth(area.width() / 3.0, area.height() / 3.0);
     // The candidate font, made smaller where a digit would not fit its ninth.
-    const QSizeF ninth(width() / 3.0, height() / 3.0);
     QFont small(QStringLiteral("Arial"));
-    small.setPointSizeF(7 * ZoomFactor()); // the candidate font
+    small.setPointSizeF(7 * ZoomFactor());
     const qreal digitHeight = QFontMetricsF(small).tightBoundingRect(QStringLiteral("8")).height();
     const qreal fits = 0.75 * ninth.height();
     if (digitHeight > fits)
@@ -185,12 +190,27 @@ void clsFieldBox::DrawSmallDigits(QPainter& painter, const QString& digits, cons
         const int digit = character.digitValue();
         if (digit < 1 || digit > 9)
             continue;
-        const QRectF place(QPointF(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height()), ninth);
+        const QRectF place(area.topLeft() + QPointF(((digit - 1) % 3) * ninth.width(), ((digit - 1) / 3) * ninth.height()), ninth);
         const bool highlighted = digit == intHighlight && back == BoardColors::Normal;
         if (highlighted)
             painter.fillRect(place, BoardColors::Highlight);
         DrawLegible(painter, place, character, fore, highlighted ? BoardColors::Highlight : back, Type::Small);
     }
+}
+
+qreal clsFieldBox::NoteMarkLeg() const
+{
+    return 0.5 * width() / 3.0;
+}
+
+void clsFieldBox::DrawNoteMark(QPainter& painter) const
+{
+    // It lies over the frames, in the corner that the centred digit leaves free.
+    const qreal leg = NoteMarkLeg();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BoardColors::NoteMark);
+    painter.drawPolygon(QPolygonF{ QPointF(width() - leg, 0), QPointF(width(), 0), QPointF(width(), leg) });
 }
 
 void clsFieldBox::SetFrameColor(const QColor& color)

@@ -4,12 +4,15 @@
 // of a candidate list. Its index is the cell index 10 x row + column. The cell draws
 // itself: its text centred, a candidate list as each digit d at its own place of a 3 x 3
 // arrangement (1 top left, 9 bottom right), text too close to the background in colour
-// with an outline, a frame while it holds the keyboard focus, and a coloured frame that
-// marks it (none by default). An empty cell shows the player's pencil marks, small, each in
-// its ninth as candidates are, in a colour of their own. The digit the player looks at is
-// highlighted: the cell holding it, and the candidate or mark of it; a cell that sees the
-// current cell may be shaded. Both only tint the normal background, so that the colours
-// of a conflict, a finished board, a hint and the last change keep their meaning. A given, a digit of the puzzle itself, cannot be edited:
+// with an outline, a frame while it holds the keyboard focus, a coloured frame that
+// marks it (none by default), and a small triangle in its top right corner while it has
+// a note, clear of the digit; the candidates of such a cell move below the triangle. An
+// empty cell shows the player's pencil marks, small, each in its ninth as candidates are,
+// in a colour of their own. The digit the player looks at is highlighted: the cell holding
+// it, and the candidate or mark of it; a cell that sees the current cell may be shaded.
+// Both only tint the normal background, so that the colours of a conflict, a finished
+// board, a hint and the last change keep their meaning. A given, a digit of the puzzle
+// itself, cannot be edited:
 // only the program writes it.
 #include <QLineEdit>
 
@@ -62,6 +65,9 @@ private:
     // Digits small, each in its ninth, the highlighted one on a highlighted ground.
     void DrawSmallDigits(QPainter& painter, const QString& digits, const QColor& fore) const;
     bool HoldsHighlight() const;
+    void DrawNoteMark(QPainter& painter) const;
+    // How far the note's mark reaches along the top and the right edge.
+    qreal NoteMarkLeg() const;
 
     int intIndex;
     QString strTag;

@@ -41,6 +41,12 @@ int clsZoom::Neighbour(int percent, int direction)
     return Steps[std::clamp<std::ptrdiff_t>(at + direction, 0, Steps.size() - 1)];
 }
 
+int clsZoom::Fitting(int room, const std::function<int(int percent)>& height)
+{
+    const auto fits = std::find_if(Steps.rbegin(), Steps.rend(), [&](int percent) { return height(percent) <= room; });
+    return fits == Steps.rend() ? Steps.front() : *fits;
+}
+
 void clsZoom::Place(QWidget* widget, const QRect& twips)
 {
     widget->setProperty(TwipsKey, twips);

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QAbstractButton;
 class QFont;
@@ -18,6 +19,9 @@ public:
     static int StepOf(const QString& stored);
     // The next step up (+1) or down (-1) from a step, staying within 100 to 200.
     static int Neighbour(int percent, int direction);
+    // The largest step at which `height`, the window's height in pixels at a step, stays
+    // within `room`; 100 where none does.
+    static int Fitting(int room, const std::function<int(int percent)>& height);
 
     // Places the widget at a rectangle given in twips.
     static void Place(QWidget* widget, const QRect& twips);

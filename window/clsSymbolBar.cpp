@@ -10,8 +10,8 @@
 
 namespace {
 // Where each button lies, in logical pixels at 100 percent from the left edge, so that its
-// hint text is the one of the pointer ranges below; the separator takes the place before
-// button 5.
+// hint text, which is also its tooltip, is the one of the pointer ranges below; the
+// separator takes the place before button 5.
 struct Place {
     int index;
     int left;
@@ -38,6 +38,7 @@ clsSymbolBar::clsSymbolBar(QWidget* parent) : QWidget(parent)
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("barSymbolButton%1").arg(place.index));
         button->setAutoRaise(true);
+        button->setToolTip(QString::fromUtf8(Hints[picture - 1].text)); // the hint of its place, on hover
         button->setIcon(QIcon(QStringLiteral(":/icons/symbol%1.svg").arg(picture++)));
         clsZoom::SetIconSize(button, 18 * 15);
         clsZoom::Place(button, QRect(place.left * 15, 15, place.width * 15, 26 * 15));

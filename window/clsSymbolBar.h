@@ -1,7 +1,8 @@
 #pragma once
 // The toolbar barSymbol: nine buttons, numbered 1 to 9 from the left, button 4 a
-// separator; the others show the pictures 1 to 8. It reports the clicked button and
-// mouse presses and releases with the pointer's position in twips from its left edge.
+// separator; the others show the pictures 1 to 8 and their hints as tooltips. It reports
+// the clicked button and mouse presses and releases with the pointer's position in twips
+// from its left edge.
 #include <QWidget>
 #include <array>
 

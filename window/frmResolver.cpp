@@ -23,11 +23,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 const QColor White{ 255, 255, 255 };
-// The area of the controls: the board, the pens and, on the right, the digit counter.
-const QSize WindowTwips{ 6540, 4950 };
+// Below the board, each in a band of its own: the explanation, as high as its longest
+// sentence needs, then the note editor, then the generating warning or the entry's help.
+constexpr int ExplainTop = 4035;
+constexpr int ExplainHeight = 1080;
+constexpr int NotesTop = ExplainTop + ExplainHeight + 15;
+constexpr int MessageTop = NotesTop + 405;
+// The controls fill this under the menu bar, and the window keeps its size: the board,
+// the pens and, on the right, the digit counter.
+const QSize ClientTwips{ 6540, MessageTop + 330 };
 
 // Names the widget and places it at a rectangle in twips.
 template <class Widget>
@@ -89,10 +97,16 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     setWindowIcon(QIcon(QStringLiteral(":/icons/zentrow.svg")));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
-    intZoom = clsZoom::StepOf(store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Zoom"), QStringLiteral("100")));
+    const QString storedZoom = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Zoom"));
+    intZoom = clsZoom::StepOf(storedZoom);
     ZoomFactor() = intZoom / 100.0;
     BuildControls();
     BuildMenus();
+    if (storedZoom.isEmpty()) // the first start: as large as three quarters of the screen's height allow
+        intZoom = clsZoom::Fitting(screen()->availableGeometry().height() * 3 / 4, [this](int percent) {
+            clsZoom::Apply(percent, this);
+            return WindowHeight();
+        });
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
     aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
     explainer = std::make_unique<clsStepExplainer>(*board, *history, *lblExplain,
@@ -115,9 +129,8 @@ void frmResolver::BuildControls()
 
     // Created from the last of the design's list to the first, so that of two controls
     // that overlap, the one listed first lies above.
-    // The explanation lies below them all, where the progress display, the note editor
-    // and the generating warning come and go.
-    lblExplain = Placed(new QLabel(client), "lblExplain", QRect(105, 4035, 3480, 900));
+    // The explanation lies below them all, where the progress display comes and goes.
+    lblExplain = Placed(new QLabel(client), "lblExplain", QRect(105, ExplainTop, 3480, ExplainHeight));
     lblExplain->setWordWrap(true);
     lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblExplain->setProperty("runTimeText", true);
@@ -126,7 +139,7 @@ void frmResolver::BuildControls()
     // The warning takes the hint line's small font and the height of two lines, so that
     // it shows whole in either language.
     lblMessage = Placed(new QLabel(QStringLiteral("Sudoku wird generiert! Bei langer Zeit bitte abbrechen und neu versuchen! "), client),
-        "lblMessage", QRect(75, 4620, 5295, 330));
+        "lblMessage", QRect(75, MessageTop, 5295, 330));
     clsZoom::SetFont(lblMessage, Font("Arial", 6.75));
     lblMessage->setWordWrap(true);
     Paint(lblMessage, QColor(), QColor(0, 0, 255));
@@ -136,7 +149,7 @@ void frmResolver::BuildControls()
     lblEntry = Placed(new QLabel(QStringLiteral("Rätsel eingeben: Tippen Sie die Zahlen des Rätsels ein, dann F8 (Eingabe "
                                                 "abschließen): sie werden zu festen Vorgaben."),
                           client),
-        "lblEntry", QRect(75, 4620, 5295, 330));
+        "lblEntry", QRect(75, MessageTop, 5295, 330));
     clsZoom::SetFont(lblEntry, Font("Arial", 6.75));
     lblEntry->setWordWrap(true);
     Paint(lblEntry, QColor(), QColor(0, 0, 128));
@@ -186,10 +199,10 @@ void frmResolver::BuildControls()
     connect(cmdPanik, &QPushButton::clicked, this, &frmResolver::cmdPanik_Click);
 
     txtVorschlag = Placed(new QLineEdit(QStringLiteral("Feldnotizen schreiben Sie hier"), client), "txtVorschlag",
-        QRect(120, 4170, 2925, 300));
+        QRect(120, NotesTop + 30, 2925, 300));
     txtVorschlag->hide();
 
-    cmdSaveNotes = Placed(new QPushButton(client), "cmdSaveNotes", QRect(3030, 4140, 390, 375));
+    cmdSaveNotes = Placed(new QPushButton(client), "cmdSaveNotes", QRect(3030, NotesTop, 390, 375));
     cmdSaveNotes->setIcon(QIcon(QStringLiteral(":/icons/savenote.svg")));
     clsZoom::SetIconSize(cmdSaveNotes, 240);
     cmdSaveNotes->setProperty("Tag", QString());
@@ -204,7 +217,7 @@ void frmResolver::BuildControls()
     BuildDigitCounter(client);
 
     barSymbol = new clsSymbolBar(client);
-    clsZoom::Place(barSymbol, QRect(0, 0, WindowTwips.width(), 420));
+    clsZoom::Place(barSymbol, QRect(0, 0, ClientTwips.width(), 420));
     connect(barSymbol, &clsSymbolBar::ButtonClick, this, &frmResolver::barSymbol_ButtonClick);
     connect(barSymbol, &clsSymbolBar::MouseDown, this, &frmResolver::barSymbol_MouseDown);
     connect(barSymbol, &clsSymbolBar::MouseUp, this, &frmResolver::barSymbol_MouseUp);
@@ -349,6 +362,14 @@ void frmResolver::SetZoom(int percent)
         about = nullptr;
     }
     ApplyZoom();
+    // Ctrl, and Shift where the keyboard needs it for "+", went through the cell's key
+    // handling first, which took the candidates off; the new size shows them again.
+    board->ShowPossibilities();
+}
+
+int frmResolver::WindowHeight() const
+{
+    return Twips(ClientTwips.height()) + menuBar()->heightForWidth(Twips(ClientTwips.width()));
 }
 
 void frmResolver::ApplyZoom()
@@ -356,12 +377,12 @@ void frmResolver::ApplyZoom()
     clsZoom::Apply(intZoom, this);
     for (QAction* step : mnuZoomSteps)
         step->setChecked(step->data().toInt() == intZoom);
-    // The controls fill their twips under the menu bar; the window keeps that size.
-    const QSize client(Twips(WindowTwips.width()), Twips(WindowTwips.height()));
-    centralWidget()->setFixedSize(client);
-    setFixedSize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
-    // A larger window stays on the screen.
+    centralWidget()->setFixedSize(Twips(ClientTwips.width()), Twips(ClientTwips.height()));
+    setFixedSize(Twips(ClientTwips.width()), WindowHeight());
+    // A larger window stays on the screen, with its title bar (the style's, until the
+    // desktop has framed the window).
     const QRect screenArea = screen()->availableGeometry();
+    const int title = qMax(frameGeometry().height() - height(), style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     move(qMax(screenArea.left(), qMin(x(), screenArea.right() + 1 - width())),
-        qMax(screenArea.top(), qMin(y(), screenArea.bottom() + 1 - height())));
+        qMax(screenArea.top(), qMin(y(), screenArea.bottom() + 1 - height() - title)));
 }

@@ -271,6 +271,8 @@ private:
     void StoreCurrentGameSoon();
     void storeSoon_Timer();
     void ApplyZoom();
+    // The window's height in pixels at the current zoom: the controls and the menu bar.
+    int WindowHeight() const;
 
     clsSettingsStore& store;
     DialogService& dialogs;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -83,6 +84,52 @@ private slots:
             const QRect area((ninth - 1) % 3 * third, (ninth - 1) / 3 * third, third, third);
             QVERIFY2(InkIn(picture, area, back) == ninths.contains(QString::number(ninth)), qPrintable(QString::number(ninth)));
         }
+    }
+
+    // A cell with a note shows a mark in its top right corner that touches neither its
+    // digit nor its candidates.
+    void aNoteLeavesAMarkClearOfTheDigitAndTheCandidates_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("candidates");
+        for (const int zoom : { 100, 150, 200 }) {
+            QTest::addRow("a digit, %d percent", zoom) << zoom << false;
+            QTest::addRow("all nine candidates, %d percent", zoom) << zoom << true;
+        }
+    }
+    void aNoteLeavesAMarkClearOfTheDigitAndTheCandidates()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, candidates);
+        W().SetZoom(zoom);
+        clsFieldBox* cell = f->Cell(45);
+        if (candidates)
+            W().board->mnuPossibilities_Click();
+        else
+            f->Type(45, "8"); // 8 has ink in every corner of its place
+        f->Cell(99)->setFocus(); // the same frames in every picture
+        cell->SetNote("Vielleicht 3");
+        const QImage withText = Picture(cell);
+        W().board->WriteQuietly(45, QString());
+        const QImage withMark = Picture(cell);
+        cell->SetNote(QString());
+        const QImage bare = Picture(cell);
+
+        QRegion mark; // where the note's mark is drawn
+        QRegion text; // where the digit or the candidates are
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x) {
+                if (withMark.pixel(x, y) != bare.pixel(x, y))
+                    mark += QRect(x, y, 1, 1);
+                if (withText.pixel(x, y) != withMark.pixel(x, y))
+                    text += QRect(x, y, 1, 1);
+            }
+        QVERIFY(!mark.isEmpty());
+        QVERIFY(!text.isEmpty());
+        const QRect corner(bare.width() * 2 / 3, 0, bare.width() - bare.width() * 2 / 3, bare.height() / 3);
+        QVERIFY(corner.contains(mark.boundingRect()));
+        for (const QRect& ink : text) // not even a neighbouring pixel
+            QVERIFY(!mark.intersects(ink.adjusted(-1, -1, 1, 1)));
     }
 
     void typedDigitsComeBackInTheDigitFont()

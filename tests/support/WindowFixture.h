@@ -17,6 +17,8 @@ public:
     WindowFixture() : storePath(folder.filePath("settings.sqlite"))
     {
         store = std::make_unique<clsSettingsStore>(storePath);
+        // The window's design size; a first start picks a size that fits the screen.
+        store->SaveSetting(QStringLiteral("Settings"), QStringLiteral("Zoom"), QStringLiteral("100"));
     }
 
     // Starts (or restarts) the window on the store as it is, with the shipped inventory

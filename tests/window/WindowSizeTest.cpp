@@ -1,4 +1,8 @@
+#include "StepText.h"
+#include "Twips.h"
 #include "WindowTestCase.h"
+#include "clsStepExplainer.h"
+#include "clsSymbolBar.h"
 #include "frmAbout.h"
 
 #include <QAbstractButton>
@@ -11,6 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QToolButton>
+#include <QToolTip>
 
 namespace {
 // Why a text does not show whole in its widget; empty when it does.
@@ -87,6 +93,62 @@ QStringList CutTexts(QWidget* window)
 }
 }
 
+// The digit 1 to 9 that the font writes widest.
+int WidestDigit(const QFontMetrics& metrics)
+{
+    int widest = 1;
+    for (int digit = 2; digit <= 9; ++digit)
+        if (metrics.horizontalAdvance(QString::number(digit)) > metrics.horizontalAdvance(QString::number(widest)))
+            widest = digit;
+    return widest;
+}
+
+// The size of a technique's instance that makes its sentence longest: the cells of a subset,
+// the lines of a fish; 1 for the others.
+size_t LargestSize(Technique technique)
+{
+    switch (technique) {
+    case Technique::NakedPair:
+    case Technique::HiddenPair:
+    case Technique::XWing: return 2;
+    case Technique::NakedTriple:
+    case Technique::HiddenTriple:
+    case Technique::Swordfish: return 3;
+    case Technique::NakedQuad:
+    case Technique::HiddenQuad:
+    case Technique::Jellyfish: return 4;
+    default: return 1;
+    }
+}
+
+// Every step sentence in its longest instance: each technique with each kind of unit it reads,
+// with the most cells, digits and units it names, every number written with the widest digit.
+std::vector<Sentence> LongestStepSentences(int digit)
+{
+    using Kind = Unit::Kind;
+    std::vector<Sentence> sentences;
+    for (int t = 0; t < TechniqueCount; ++t) {
+        const auto technique = Technique(t);
+        const size_t size = LargestSize(technique);
+        const bool fish = technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish;
+        const bool subset = size > 1 && !fish;
+        for (const Kind first : { Kind::Row, Kind::Column, Kind::Block })
+            for (const Kind second : { Kind::Row, Kind::Column, Kind::Block }) {
+                Step step{ technique, {}, {}, {}, {}, {} };
+                step.cells.assign(subset ? size : 4, 11 * digit);
+                step.digits.assign(subset ? size : 3, digit);
+                // A fish reads its base lines, then the lines that cover them.
+                step.units.assign(fish ? 2 * size : 3, Unit{ first, digit });
+                step.units[1].kind = fish ? first : second;
+                const Sentence sentence = DescribeStep(step);
+                if (!sentence.strTemplate.empty()
+                    && std::ranges::none_of(sentences, [&](const Sentence& s) { return s.strTemplate == sentence.strTemplate; }))
+                    sentences.push_back(sentence);
+            }
+    }
+    return sentences;
+}
+
 class WindowSizeTest : public WindowTestCase {
     Q_OBJECT
 
@@ -151,6 +213,155 @@ private slots:
             const QStringList cut = CutTexts(&about);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         });
+    }
+
+    // The explanation line's texts at every zoom in both languages, each shown in it.
+    void theLongestExplanationShowsWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : { 100, 150, 200 }) {
+            QTest::addRow("Deutsch, %d percent", zoom) << false << zoom;
+            QTest::addRow("English, %d percent", zoom) << true << zoom;
+        }
+    }
+    void theLongestExplanationShowsWhole()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, zoom);
+        if (english)
+            W().mnuLanguage->trigger();
+        W().SetZoom(zoom);
+        QLabel* line = W().lblExplain;
+        const int digit = WidestDigit(line->fontMetrics());
+        std::vector<Sentence> sentences = LongestStepSentences(digit);
+        for (const std::string& text : LogicTexts()) // every template of the steps
+            QVERIFY2(text.find('%') == std::string::npos || text == RatingSentence(Technique::NakedSingle).strTemplate
+                    || std::ranges::any_of(sentences, [&](const Sentence& s) { return s.strTemplate == text; }),
+                text.c_str());
+        for (const Sentence& own : { clsStepExplainer::SomeNumberWrong, clsStepExplainer::NumberWrongAt(11 * digit),
+                 clsStepExplainer::AllRight, clsStepExplainer::NoTechnique })
+            sentences.push_back(own);
+        QStringList cut;
+        for (const Sentence& sentence : sentences) {
+            const std::string shown = W().module.TranslateText(QString::fromStdString(sentence.strTemplate)).toStdString();
+            line->setText(QString::fromStdString(FillIn(shown, sentence.colArgs)));
+            QVERIFY(!line->text().contains('%'));
+            cut << Cut(line, line->text(), TextPlace(line), Flags(line));
+        }
+        for (int t = 0; t < TechniqueCount; ++t) { // the rating, with the technique's name translated
+            W().explainer->ShowNotice(RatingSentence(Technique(t)));
+            QVERIFY(line->text().startsWith(english ? "Difficulty: " : "Schwierigkeit: "));
+            cut << Cut(line, line->text(), TextPlace(line), Flags(line));
+        }
+        cut.removeAll(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    // While a puzzle is entered and a note edited, nothing lies over the explanation.
+    void nothingCoversTheExplanation_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 percent") << 100;
+        QTest::newRow("200 percent") << 200;
+    }
+    void nothingCoversTheExplanation()
+    {
+        QFETCH(int, zoom);
+        W().SetZoom(zoom);
+        W().mnuPaper->trigger();
+        QVERIFY(W().lblEntry->isVisible());
+        W().explainer->ShowNotice(clsStepExplainer::NoTechnique);
+        f->Cell(95)->setFocus();
+        QTest::mouseDClick(f->Cell(95), Qt::LeftButton);
+        QVERIFY(W().txtVorschlag->isVisible());
+        const QRect line = W().lblExplain->geometry();
+        for (const QWidget* control : W().centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != W().lblExplain && control->isVisible())
+                QVERIFY2(!control->geometry().intersects(line), qPrintable(control->objectName()));
+        QVERIFY(W().centralWidget()->rect().contains(line));
+    }
+
+    // Each button of the toolbar tells on hover what it does, in the window's language.
+    void everyToolbarButtonHasItsTooltip_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Deutsch") << false;
+        QTest::newRow("English") << true;
+    }
+    void everyToolbarButtonHasItsTooltip()
+    {
+        QFETCH(bool, english);
+        if (english)
+            W().mnuLanguage->trigger();
+        QSet<QString> tips;
+        for (int index = 1; index <= 9; ++index) {
+            QToolButton* button = W().barSymbol->Button(index);
+            if (index == 4) {
+                QVERIFY(!button);
+                continue;
+            }
+            const QPoint middle = button->rect().center();
+            const QString source = clsSymbolBar::HintFor(PixelsToTwips(button->mapTo(W().barSymbol, middle).x()));
+            const QString hint = W().module.TranslateText(source);
+            QCOMPARE(hint != source, english);
+            QToolTip::hideText();
+            QTest::mouseMove(button, middle);
+            QHelpEvent hover(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+            QApplication::sendEvent(button, &hover);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), hint);
+            tips.insert(hint);
+        }
+        QCOMPARE(tips.size(), 8);
+    }
+
+    // At the first start the window is as large as three quarters of the screen's height allow.
+    void theFirstStartFitsTheWindowToTheScreen()
+    {
+        f->CloseAndReopenStore();
+        f->store->DeleteSetting("Settings", "Zoom");
+        f->Start();
+        const int room = W().screen()->availableGeometry().height() * 3 / 4;
+        QCOMPARE(room, 576);
+        QCOMPARE(W().Zoom(), 125); // 150 percent would be too high for a laptop's 768 pixels
+        QVERIFY2(W().height() <= room, qPrintable(QString::number(W().height())));
+        QCOMPARE(W().mnuZoomSteps[1]->isChecked(), true);
+        QCOMPARE(f->store->GetSetting("Settings", "Zoom", "none"), QString("none"));
+        W().mnuZoomIn->trigger(); // one step larger does not fit
+        QVERIFY2(W().height() > room, qPrintable(QString::number(W().height())));
+        f->CloseAndReopenStore(); // the chosen size is kept
+        f->Start();
+        QCOMPARE(W().Zoom(), 150);
+    }
+
+    // The zoom keys, pressed as a player does with Ctrl held (and Shift, where "+" needs
+    // it), leave the candidates on show.
+    void theZoomKeysKeepTheCandidates_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("Ctrl") << false;
+        QTest::newRow("Ctrl and Shift") << true;
+    }
+    void theZoomKeysKeepTheCandidates()
+    {
+        QFETCH(bool, shift);
+        W().board->mnuPossibilities->trigger();
+        clsFieldBox* cell = f->Cell(45);
+        cell->setFocus();
+        QVERIFY(cell->ShowsCandidates());
+        for (const auto& [key, percent] : { std::pair{ Qt::Key_Plus, "125" }, std::pair{ Qt::Key_Minus, "100" } }) {
+            if (shift) // the keyboard makes Ctrl+Shift+= into the shortcut Ctrl++
+                QTest::keyPress(cell, Qt::Key_Shift);
+            QTest::keyPress(cell, Qt::Key_Control);
+            QTest::keyClick(cell, key, Qt::ControlModifier);
+            QTest::keyRelease(cell, Qt::Key_Control, Qt::ControlModifier);
+            if (shift)
+                QTest::keyRelease(cell, Qt::Key_Shift);
+            QCOMPARE(f->store->GetSetting("Settings", "Zoom"), QString(percent));
+            QVERIFY(cell->ShowsCandidates());
+            QVERIFY(f->Cell(11)->ShowsCandidates());
+        }
     }
 
     void allNinetyNineGamesCanBeReached()
