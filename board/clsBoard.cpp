@@ -92,7 +92,7 @@ clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs
     mnuShadeUnits = new QAction(QStringLiteral("Zeile, Spalte und Block schattieren"), this);
     mnuShadeUnits->setObjectName(QStringLiteral("mnuShadeUnits"));
     mnuShadeUnits->setCheckable(true);
-    mnuShadeUnits->setShortcut(Qt::Key_F12);
+    mnuShadeUnits->setShortcut(Qt::SHIFT | Qt::Key_F12);
     connect(mnuShadeUnits, &QAction::toggled, this, [this] { ShowShading(); });
 
     for (int row = 1; row <= 9; ++row)

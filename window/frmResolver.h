@@ -137,6 +137,8 @@ public:
     QAction* mnuUndo;
     QAction* mnuRedo;
     QAction* mnuCopyPuzzle;
+    // The board with the player's digits and pencil marks as a pencil-mark grid.
+    QAction* mnuCopyMarks;
     QAction* mnuPastePuzzle;
     QAction* mnuOpenPuzzle;
     QAction* mnuSavePuzzle;

@@ -4,6 +4,7 @@
 #include "CalculationGuard.h"
 #include "DialogService.h"
 #include "DocumentFiles.h"
+#include "PencilMarkGrid.h"
 #include "PuzzleCheck.h"
 #include "PuzzleText.h"
 #include "Rating.h"
@@ -92,6 +93,7 @@ void frmResolver::BuildPuzzleMenus()
     mnuRedo = entry("mnuRedo", QStringLiteral("Wiederholen"), { Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z });
     mnuSpiel->insertSeparator(mnuPrint);
     mnuCopyPuzzle = entry("mnuCopyPuzzle", QStringLiteral("Rätsel kopieren"), { Qt::CTRL | Qt::Key_C });
+    mnuCopyMarks = entry("mnuCopyMarks", QStringLiteral("Rätsel mit Bleistiftnotizen kopieren"), { Qt::CTRL | Qt::SHIFT | Qt::Key_C });
     mnuPastePuzzle = entry("mnuPastePuzzle", QStringLiteral("Rätsel einfügen"), { Qt::CTRL | Qt::Key_V });
     mnuOpenPuzzle = entry("mnuOpenPuzzle", QStringLiteral("Rätsel öffnen ..."), { Qt::CTRL | Qt::Key_O });
     mnuSavePuzzle = entry("mnuSavePuzzle", QStringLiteral("Rätsel als Text speichern ..."));
@@ -108,6 +110,9 @@ void frmResolver::BuildPuzzleMenus()
     connect(mnuUndo, &QAction::triggered, history, &clsBoardHistory::Undo);
     connect(mnuRedo, &QAction::triggered, history, &clsBoardHistory::Redo);
     connect(mnuCopyPuzzle, &QAction::triggered, this, &frmResolver::mnuCopyPuzzle_Click);
+    connect(mnuCopyMarks, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(WritePencilMarkGrid(board->Digits(), board->Marks())));
+    });
     connect(mnuPastePuzzle, &QAction::triggered, this, &frmResolver::mnuPastePuzzle_Click);
     connect(mnuOpenPuzzle, &QAction::triggered, this, &frmResolver::mnuOpenPuzzle_Click);
     connect(mnuSavePuzzle, &QAction::triggered, this, &frmResolver::mnuSavePuzzle_Click);

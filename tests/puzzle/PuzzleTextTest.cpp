@@ -1,5 +1,6 @@
 // Puzzle texts as players paste them and as other programs write them, read into 81
 // cells; and the board written back.
+#include "PencilMarkGrid.h"
 #include "PuzzleText.h"
 
 #include <algorithm>
@@ -339,6 +340,34 @@ TEST(WritePuzzle, TheWholeWrittenTextReadsBackAsTheSamePuzzle)
         EXPECT_EQ(listed[1].intLine, 2);
         EXPECT_EQ(listed[1].reading.digits, digits);
     }
+}
+
+TEST(WritePencilMarkGrid, WritesTheGridOtherProgramsExchangeAndReadsBack)
+{
+    // The cells of the pencil-mark grid above, one group a cell: one digit is a digit.
+    const std::string groups = "5 3 124 26 7 2468 1489 1249 248 6 247 247 1 9 5 3478 234 2478 12 9 8 23 34 24 13457 6 247 "
+                               "8 125 1259 579 6 147 4579 2459 3 4 25 2569 8 5 3 579 259 1 7 15 1359 59 2 14 4589 459 6 "
+                               "139 6 134579 357 35 7 2 8 4 23 278 237 4 1 9 36 3 5 123 1245 12345 2356 8 26 1346 7 9";
+    std::istringstream cells(groups);
+    CellDigits digits{};
+    CellMarks marks{};
+    std::string group;
+    for (int position = 0; cells >> group; ++position) {
+        if (group.size() == 1)
+            digits[position] = uint8_t(group[0] - '0');
+        else
+            for (const char digit : group)
+                marks[position] |= uint16_t(1 << (digit - '1'));
+    }
+    EXPECT_EQ(WritePencilMarkGrid(digits, marks), PencilMarks);
+
+    CellDigits empty{};
+    empty[0] = 5;
+    const std::string unnoted = WritePencilMarkGrid(empty, CellMarks{});
+    EXPECT_EQ(unnoted.substr(unnoted.find('\n') + 1, 24), "| 5         123456789 12");
+    const PuzzleReading reading = ReadPuzzle(unnoted);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading.digits, empty);
 }
 
 TEST(PuzzleError, SaysInGermanWhatTheReaderFound)

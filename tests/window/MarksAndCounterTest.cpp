@@ -6,6 +6,8 @@
 #include "clsDigitCounter.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 // Three fives (cells 11, 26 and 89), two fours; cell 13 is empty and takes a 4.
@@ -42,6 +44,20 @@ private slots:
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
         QCOMPARE(MarksOf(13), uint16_t(DigitBit(1) | DigitBit(4)));
         QCOMPARE(MarksOf(14), uint16_t(0));
+    }
+
+    void theMarksAreCopiedAsAPencilMarkGridThatPastesBack()
+    {
+        f->Key(13, Qt::Key_4, Qt::ControlModifier);
+        f->Key(13, Qt::Key_2, Qt::ControlModifier);
+        f->Type(14, "6");
+        f->Key(55, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList rows = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(rows.size(), 14); // 9 rows, 4 rules, the last line break
+        QVERIFY2(rows[1].simplified().startsWith("| 5 3 24 | 6 7 123456789 |"), qPrintable(rows[1]));
+        f->dialogs.messages.answers = { MsgBox::Yes };
+        f->Key(55, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->BoardLine(), QString(Puzzle).replace(3, 1, '6'));
     }
 
     void aBoardWithMarksOnlyIsNotReplacedUnasked()
