@@ -67,7 +67,7 @@ Move Target(int16_t keyCode, int row, int col)
 clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs)
     : QObject(frame), state(state), dialogs(dialogs)
 {
-    mnuPossibilities = new QAction(QStringLiteral("Anzeige Möglichkeiten"), this);
+    mnuPossibilities = new QAction(QStringLiteral("Anzeige &Möglichkeiten"), this);
     mnuPossibilities->setObjectName(QStringLiteral("mnuPossibilities"));
     mnuPossibilities->setCheckable(true);
     mnuPossibilities->setShortcut(Qt::Key_F6);
@@ -76,7 +76,7 @@ clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs
         mnuPossibilities->setChecked(!mnuPossibilities->isChecked());
         mnuPossibilities_Click();
     });
-    mnuMark = new QAction(QStringLiteral("Eingaben markieren"), this);
+    mnuMark = new QAction(QStringLiteral("&Eingaben markieren"), this);
     mnuMark->setObjectName(QStringLiteral("mnuMark"));
     mnuMark->setCheckable(true);
     mnuMark->setChecked(true);

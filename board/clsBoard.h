@@ -54,6 +54,8 @@ public:
     bool CheckVertical(int16_t intColumn) const;
     bool CheckSquare(int16_t intFieldIndex) const;
     void CheckFinished();
+    // True when every cell holds a digit 1 to 9 and no rule is broken: the board CheckFinished paints green.
+    bool IsFinished() const;
     void mnuMark_Click();
     // Writes what the player typed or pasted into a cell; the change handling follows.
     // A given beeps and stays.

@@ -6,7 +6,9 @@
 #include "PuzzleCheck.h"
 #include "SolverHost.h"
 #include "clsBackgroundSolution.h"
+#include "clsGameTimer.h"
 #include "clsGameStore.h"
+#include "clsPlayingTimes.h"
 #include "clsSolver.h"
 #include "FileOpener.h"
 #include "clsWindowState.h"
@@ -189,6 +191,28 @@ public:
     void ShowInLanguage(bool bolTranslate);
     frmAbout* about = nullptr; // loaded while shown, or hidden by its translation entry
 
+    // --- Playing by keyboard alone ---
+    QAction* mnuMenuKey; // F10: the menu bar, its first menu open
+    QMenu* mnuPen;
+    std::array<QAction*, 7> mnuPenColor{}; // Alt+1 to Alt+7, as a click on the pen
+    QAction* mnuNote;                      // the current cell's note
+    void mnuNote_Click();
+    // Escape in an editor below the board or in the pen frame: it closes without
+    // keeping what was typed, and the current cell has the focus again.
+    void EscapeFrom(QLineEdit* box);
+
+    // --- The playing time ---
+    clsGameTimer gameTime{ clsGameTimer::SteadyClock };
+    PuzzleGrade gameGrade = PuzzleGrade::Unknown;
+    QLabel* lblClock;  // the time played, above the pens
+    QLabel* lblPaused; // covers the board while the clock is paused
+    QAction* mnuPauseClock;
+    QAction* mnuShowClock;
+    void SetClockPaused(bool paused);
+    void mnuShowClock_Click();
+    // Writes the time and the pause state into the window.
+    void ShowClock();
+
     // --- Commands of this window ---
     void barSymbol_ButtonClick(int index);
     void barSymbol_MouseDown(int twipsX);
@@ -259,6 +283,15 @@ private:
     void StoreCurrentGameSoon();
     void storeSoon_Timer();
     void ApplyZoom();
+    void BuildKeys();
+    void BuildClock();
+    // Every new puzzle on the board: timed from zero once it is played (not while typed in).
+    void StartClock();
+    // The time and grade of the game stored at the last closing.
+    void RestoreClock();
+    // A changed digit ends a pause; one that finishes the board stops the clock and says
+    // so, with the best time of the puzzle's grade.
+    void ClockAfterChange();
 
     clsSettingsStore& store;
     DialogService& dialogs;
@@ -273,4 +306,6 @@ private:
     bool bolStoreFailureTold = false;
     bool bolEndingSession = false;
     bool bolSeveralTold = false; // the notice of several solutions, once a puzzle
+    clsPlayingTimes playingTimes{ store };
+    QTimer clockTick; // shows the running time
 };

@@ -29,6 +29,7 @@ bool frmResolver::StoreCurrentGame()
     clsSettingsStore::Transaction transaction(store);
     games.SaveCells(clsGameStore::CurrentGame, board->Entries(), board->Givens());
     shadow.SaveShadow();
+    playingTimes.SaveGame(gameGrade, gameTime.ElapsedMs() / 1000);
     return transaction.Commit();
 }
 
@@ -102,6 +103,8 @@ void frmResolver::LoadGame(const QString& strLocation)
     board->WriteGame(games.LoadCells(name)); // the candidate display first goes
     board->SetGivens(games.LoadGivens(name).value_or(board->Puzzle())); // stored before givens were kept: every digit
     StartPuzzle();
+    if (!clsGameStore::IsCurrentGame(name))
+        gameGrade = PuzzleGrade::Unknown; // a saved game may have been played for a while
 }
 
 void frmResolver::mnuLoadGame_Click(const QString& name)
