@@ -38,7 +38,7 @@ void frmResolver::BuildClock()
     QWidget* client = centralWidget();
     lblClock = new QLabel(client);
     lblClock->setObjectName(QStringLiteral("lblClock"));
-    clsZoom::Place(lblClock, QRect(3660, 60, 1635, 300));
+    clsZoom::Place(lblClock, QRect(3045, 60, 2310, 300)); // right of the toolbar's buttons
     QFont clockFont(QStringLiteral("Arial"));
     clockFont.setPointSizeF(9);
     clockFont.setBold(true);
@@ -119,7 +119,7 @@ void frmResolver::mnuShowClock_Click()
 
 void frmResolver::ShowClock()
 {
-    const QString shown = module.TranslateText(gameTime.IsPaused() ? QStringLiteral("Zeit: %1 (angehalten)") : QStringLiteral("Zeit: %1"));
+    const QString shown = module.TranslateText(gameTime.IsPaused() ? QStringLiteral("Zeit: %1 (Pause)") : QStringLiteral("Zeit: %1"));
     lblClock->setText(shown.arg(TimeText(gameTime.ElapsedMs())));
     lblClock->setVisible(mnuShowClock->isChecked());
     lblPaused->setVisible(gameTime.IsPaused());

@@ -3,6 +3,7 @@
 #include "RandomDigit.h"
 #include "clsBackgroundSolution.h"
 #include "clsShadow.h"
+#include "clsSymbolBar.h"
 
 #include <QAction>
 #include <QLabel>
@@ -129,9 +130,9 @@ private slots:
         f->Key(55, Qt::Key_F12);
         QVERIFY(W().lblPaused->isVisible());
         QVERIFY(W().mnuPauseClock->isChecked());
-        QCOMPARE(Clock(), QString("Zeit: 0:10 (angehalten)"));
+        QCOMPARE(Clock(), QString("Zeit: 0:10 (Pause)"));
         Pass(600);
-        QCOMPARE(Clock(), QString("Zeit: 0:10 (angehalten)"));
+        QCOMPARE(Clock(), QString("Zeit: 0:10 (Pause)"));
         W().mnuPauseClock->trigger(); // on again through the menu
         QVERIFY(W().lblPaused->isHidden());
         QVERIFY(f->Cell(55)->hasFocus());
@@ -145,6 +146,33 @@ private slots:
         QVERIFY(!W().mnuPauseClock->isChecked());
         Pass(1);
         QCOMPARE(Clock(), QString("Zeit: 0:16"));
+    }
+
+    void theLongestClockFitsItsPlace_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("Deutsch 100 %") << false << 100;
+        QTest::newRow("Deutsch 200 %") << false << 200;
+        QTest::newRow("English 100 %") << true << 100;
+        QTest::newRow("English 200 %") << true << 200;
+    }
+    void theLongestClockFitsItsPlace()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, zoom);
+        if (english)
+            W().mnuLanguage->trigger();
+        W().SetZoom(zoom);
+        f->Paste(TwoMissing);
+        Pass(35999); // 9:59:59
+        W().mnuPauseClock->trigger();
+        QCOMPARE(Clock(), QString(english ? "Time: 9:59:59 (paused)" : "Zeit: 9:59:59 (Pause)"));
+        QLabel* clock = W().lblClock;
+        QVERIFY2(clock->fontMetrics().horizontalAdvance(Clock()) <= clock->contentsRect().width(), qPrintable(Clock()));
+        // Beside the toolbar's buttons, not over them.
+        const QRect buttons = W().barSymbol->childrenRect().translated(W().barSymbol->pos());
+        QVERIFY(clock->geometry().left() > buttons.right());
     }
 
     void aPuzzleBeingTypedInIsNotTimed()
