@@ -174,7 +174,7 @@ void frmResolver::mnuPastePuzzle_Click()
     }
     if (RefusedWhileCalculating(state, dialogs))
         return;
-    const PuzzleSource source{ QStringLiteral("Rätsel &einfügen"),
+    const PuzzleSource source{ QStringLiteral("Rätsel einfügen"),
         module.TranslateText(QStringLiteral("Der Text in der Zwischenablage ist kein Rätsel:")).toStdString(),
         QStringLiteral("Der Text enthält %1 Rätsel. Welches soll eingefügt werden (1 bis %1)?"), "Der Text" };
     if (const std::optional<CellDigits> digits = PickedPuzzle(text.toStdString(), source, dialogs, module))
