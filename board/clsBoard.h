@@ -113,6 +113,8 @@ signals:
     void candidatesMissing();
     void cellDoubleClicked(int index);
     void givensChanged();
+    // CheckFinished painted the board green.
+    void boardFinished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -96,4 +96,5 @@ void clsBoard::CheckFinished()
         return;
     for (clsFieldBox* cell : Cells())
         cell->SetBackColor(BoardColors::Finished);
+    emit boardFinished();
 }

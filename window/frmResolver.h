@@ -289,9 +289,11 @@ private:
     void StartClock();
     // The time and grade of the game stored at the last closing.
     void RestoreClock();
-    // A changed digit ends a pause; one that finishes the board stops the clock and says
-    // so, with the best time of the puzzle's grade.
+    // A changed digit ends a pause; one that turns the board green stops the clock and
+    // says so, with the best time of the puzzle's grade. A board that the program filled
+    // in (not green) stops the clock without a word.
     void ClockAfterChange();
+    bool bolTurnedGreen = false; // the board turned green in the change that is being handled
 
     clsSettingsStore& store;
     DialogService& dialogs;

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <utility>
 
 namespace {
 const QString ShowClockKey = QStringLiteral("ShowClock");
@@ -73,6 +74,7 @@ void frmResolver::BuildClock()
 
     connect(mnuPauseClock, &QAction::triggered, this, [this](bool paused) { SetClockPaused(paused); });
     connect(mnuShowClock, &QAction::triggered, this, &frmResolver::mnuShowClock_Click);
+    connect(board, &clsBoard::boardFinished, this, [this] { bolTurnedGreen = true; });
     connect(history, &clsBoardHistory::digitChanged, this, &frmResolver::ClockAfterChange);
     clockTick.setInterval(250);
     connect(&clockTick, &QTimer::timeout, this, [this] {
@@ -131,10 +133,13 @@ void frmResolver::ClockAfterChange()
 {
     if (gameTime.IsPaused())
         SetClockPaused(false);
+    const bool green = std::exchange(bolTurnedGreen, false);
     if (!gameTime.IsCounting() || !board->IsFinished())
         return;
     gameTime.Finish();
     ShowClock();
+    if (!green)
+        return;
     const int64_t ms = gameTime.ElapsedMs();
     const int64_t seconds = ms / 1000;
     const std::optional<int64_t> best = playingTimes.Best(gameGrade);

@@ -123,6 +123,18 @@ private slots:
         QVERIFY(f->store->GetSetting("Settings", "BestTimeOwn").isEmpty());
     }
 
+    void aBoardTheProgramFilledInStopsTheClockWithoutABest()
+    {
+        f->Paste(TwoMissing);
+        Pass(20);
+        W().mnuCalculateFull->trigger();
+        QCOMPARE(f->BoardLine(), Solution);
+        QVERIFY(Notice().isEmpty());
+        QVERIFY(f->store->GetSetting("Settings", "BestTimeOwn").isEmpty());
+        Pass(30);
+        QCOMPARE(Clock(), QString("Zeit: 0:20"));
+    }
+
     void thePauseStopsTheClockAndCoversTheBoard()
     {
         f->Paste(TwoMissing);
