@@ -105,9 +105,9 @@ void clsStepExplainer::ShowEliminations()
     }
 }
 
-void clsStepExplainer::ShowNotice(const Sentence& sentence)
+void clsStepExplainer::ShowNotice(const Sentence& sentence, bool translateArgs)
 {
-    Show(sentence, true, Pending::Nothing);
+    Show(sentence, translateArgs, Pending::Nothing);
 }
 
 void clsStepExplainer::Show(const Sentence& sentence, bool translateArgs, Pending next)

@@ -34,8 +34,8 @@ public:
     // Takes the kept candidates out of the lists that the candidate display shows.
     void ShowEliminations();
     // Shows a sentence that no step follows (the rating of a new puzzle); its arguments
-    // are translated too.
-    void ShowNotice(const Sentence& sentence);
+    // are translated too unless `translateArgs` is false (numbers and times).
+    void ShowNotice(const Sentence& sentence, bool translateArgs = true);
     // Writes the sentence on show again in the current language.
     void ShowInLanguage();
     // Removes the sentence and the frames; nothing is pending any more.

@@ -67,7 +67,7 @@ Move Target(int16_t keyCode, int row, int col)
 clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs)
     : QObject(frame), state(state), dialogs(dialogs)
 {
-    mnuPossibilities = new QAction(QStringLiteral("Anzeige Möglichkeiten"), this);
+    mnuPossibilities = new QAction(QStringLiteral("Anzeige &Möglichkeiten"), this);
     mnuPossibilities->setObjectName(QStringLiteral("mnuPossibilities"));
     mnuPossibilities->setCheckable(true);
     mnuPossibilities->setShortcut(Qt::Key_F6);
@@ -76,7 +76,7 @@ clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs
         mnuPossibilities->setChecked(!mnuPossibilities->isChecked());
         mnuPossibilities_Click();
     });
-    mnuMark = new QAction(QStringLiteral("Eingaben markieren"), this);
+    mnuMark = new QAction(QStringLiteral("&Eingaben markieren"), this);
     mnuMark->setObjectName(QStringLiteral("mnuMark"));
     mnuMark->setCheckable(true);
     mnuMark->setChecked(true);
@@ -85,11 +85,11 @@ clsBoard::clsBoard(QWidget* frame, clsWindowState& state, DialogService& dialogs
         mnuMark->setChecked(!mnuMark->isChecked());
         mnuMark_Click();
     });
-    mnuPencil = new QAction(QStringLiteral("Bleistift"), this);
+    mnuPencil = new QAction(QStringLiteral("&Bleistift"), this);
     mnuPencil->setObjectName(QStringLiteral("mnuPencil"));
     mnuPencil->setCheckable(true);
     mnuPencil->setShortcut(Qt::CTRL | Qt::Key_B);
-    mnuShadeUnits = new QAction(QStringLiteral("Zeile, Spalte und Block schattieren"), this);
+    mnuShadeUnits = new QAction(QStringLiteral("Zeile, Spalte und Block &schattieren"), this);
     mnuShadeUnits->setObjectName(QStringLiteral("mnuShadeUnits"));
     mnuShadeUnits->setCheckable(true);
     mnuShadeUnits->setShortcut(Qt::SHIFT | Qt::Key_F12);

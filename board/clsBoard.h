@@ -55,6 +55,8 @@ public:
     bool CheckVertical(int16_t intColumn) const;
     bool CheckSquare(int16_t intFieldIndex) const;
     void CheckFinished();
+    // True when every cell holds a digit 1 to 9 and no rule is broken: the board CheckFinished paints green.
+    bool IsFinished() const;
     void mnuMark_Click();
     // Writes what the player typed or pasted into a cell; the change handling follows.
     // A given beeps and stays.
@@ -139,6 +141,8 @@ signals:
     // The player changed pencil marks (not sent by SetMarks or a written digit).
     void marksChanged();
     void highlightChanged(int digit);
+    // CheckFinished painted the board green.
+    void boardFinished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,6 +80,14 @@ std::array<bool, 100> clsBoard::CheckAllFields() const
     return passes;
 }
 
+bool clsBoard::IsFinished() const
+{
+    const CellDigits digits = Digits();
+    const std::array<bool, 100> passes = CheckAllFields();
+    return std::find(digits.begin(), digits.end(), 0) == digits.end()
+        && std::all_of(ordered.begin(), ordered.end(), [&passes](const clsFieldBox* cell) { return passes[cell->Index()]; });
+}
+
 void clsBoard::CheckFinished()
 {
     // Finished: one digit 1 to 9 in every cell (the rules were checked before).
@@ -88,4 +96,5 @@ void clsBoard::CheckFinished()
         return;
     for (clsFieldBox* cell : Cells())
         cell->SetBackColor(BoardColors::Finished);
+    emit boardFinished();
 }

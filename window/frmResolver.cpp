@@ -112,6 +112,8 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const 
     explainer = std::make_unique<clsStepExplainer>(*board, *history, *lblExplain,
         [this](const QString& text) { return module.TranslateText(text); });
     ConnectCommands();
+    BuildKeys();
+    BuildClock();
     move(Twips(4965), Twips(4170));
     ApplyZoom();
     Load();
@@ -239,22 +241,22 @@ void frmResolver::BuildMenus()
         return menu;
     };
 
-    mnuSpiel = submenu(this, "mnuSpiel", QStringLiteral("Spiel"));
+    mnuSpiel = submenu(this, "mnuSpiel", QStringLiteral("&Spiel"));
     menuBar()->addMenu(mnuSpiel);
-    mnuNew = submenu(mnuSpiel, "mnuNew", QStringLiteral("Neu"));
+    mnuNew = submenu(mnuSpiel, "mnuNew", QStringLiteral("&Neu"));
     mnuSpiel->addMenu(mnuNew);
-    mnuRandomize = submenu(mnuNew, "mnuRandomize", QStringLiteral("Neues Spiel generieren"));
+    mnuRandomize = submenu(mnuNew, "mnuRandomize", QStringLiteral("&Neues Spiel generieren"));
     mnuNew->addMenu(mnuRandomize);
-    mnuEasy = action(mnuRandomize, "mnuEasy", QStringLiteral("Leicht"), Qt::CTRL | Qt::Key_L);
-    mnuMedium = action(mnuRandomize, "mnuMedium", QStringLiteral("Mittel"), Qt::CTRL | Qt::Key_M);
-    mnuHeavy = action(mnuRandomize, "mnuHeavy", QStringLiteral("Schwer"), Qt::CTRL | Qt::Key_S);
-    mnuPaper = action(mnuNew, "mnuPaper", QStringLiteral("Spiel aus Zeitung eingeben"), Qt::CTRL | Qt::Key_N);
-    mnuEndEntry = action(mnuNew, "mnuEndEntry", QStringLiteral("Eingabe abschließen"), Qt::Key_F8);
-    mnuLoad = submenu(mnuSpiel, "mnuLoad", QStringLiteral("Spiel laden"));
+    mnuEasy = action(mnuRandomize, "mnuEasy", QStringLiteral("&Leicht"), Qt::CTRL | Qt::Key_L);
+    mnuMedium = action(mnuRandomize, "mnuMedium", QStringLiteral("&Mittel"), Qt::CTRL | Qt::Key_M);
+    mnuHeavy = action(mnuRandomize, "mnuHeavy", QStringLiteral("&Schwer"), Qt::CTRL | Qt::Key_S);
+    mnuPaper = action(mnuNew, "mnuPaper", QStringLiteral("Spiel aus &Zeitung eingeben"), Qt::CTRL | Qt::Key_N);
+    mnuEndEntry = action(mnuNew, "mnuEndEntry", QStringLiteral("Eingabe &abschließen"), Qt::Key_F8);
+    mnuLoad = submenu(mnuSpiel, "mnuLoad", QStringLiteral("Spiel l&aden"));
     mnuSpiel->addMenu(mnuLoad);
     mnuLoadGame[0] = action(mnuLoad, "mnuLoadGame", QStringLiteral("Laden"));
-    bolSaveGame = action(mnuSpiel, "bolSaveGame", QStringLiteral("Spiel speichern"));
-    mnuDelete = submenu(mnuSpiel, "mnuDelete", QStringLiteral("Spiel löschen"));
+    bolSaveGame = action(mnuSpiel, "bolSaveGame", QStringLiteral("Spiel &speichern"));
+    mnuDelete = submenu(mnuSpiel, "mnuDelete", QStringLiteral("Spiel &löschen"));
     mnuSpiel->addMenu(mnuDelete);
     mnuDeleteGame[0] = action(mnuDelete, "mnuDeleteGame", QStringLiteral("Löschen"));
     // Up to 99 games: the game menus scroll where the screen is too low for them, and
@@ -263,15 +265,15 @@ void frmResolver::BuildMenus()
         games->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
         games->setToolTipsVisible(true);
     }
-    mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("Drucken"));
+    mnuPrint = action(mnuSpiel, "mnuPrint", QStringLiteral("&Drucken"));
     BuildPuzzleMenus();
     BuildPictureMenu();
-    mnuSavePdf = action(mnuSpiel, "mnuSavePdf", QStringLiteral("Als PDF speichern ..."));
-    mnuZoom = submenu(mnuSpiel, "mnuZoom", QStringLiteral("Größe"));
+    mnuSavePdf = action(mnuSpiel, "mnuSavePdf", QStringLiteral("Als PDF spei&chern ..."));
+    mnuZoom = submenu(mnuSpiel, "mnuZoom", QStringLiteral("&Größe"));
     mnuSpiel->addMenu(mnuZoom);
-    mnuZoomIn = action(mnuZoom, "mnuZoomIn", QStringLiteral("Größer"));
+    mnuZoomIn = action(mnuZoom, "mnuZoomIn", QStringLiteral("&Größer"));
     mnuZoomIn->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
-    mnuZoomOut = action(mnuZoom, "mnuZoomOut", QStringLiteral("Kleiner"), Qt::CTRL | Qt::Key_Minus);
+    mnuZoomOut = action(mnuZoom, "mnuZoomOut", QStringLiteral("&Kleiner"), Qt::CTRL | Qt::Key_Minus);
     mnuZoom->addSeparator();
     auto* steps = new QActionGroup(mnuZoom);
     for (const int percent : clsZoom::Steps) {
@@ -281,25 +283,25 @@ void frmResolver::BuildMenus()
         steps->addAction(step);
         mnuZoomSteps.append(step);
     }
-    mnuClose = action(mnuSpiel, "mnuClose", QStringLiteral("Beenden"), Qt::Key_F9);
+    mnuClose = action(mnuSpiel, "mnuClose", QStringLiteral("&Beenden"), Qt::Key_F9);
 
-    mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spielhilfen"));
+    mnuHelp = submenu(this, "mnuHelp", QStringLiteral("Spiel&hilfen"));
     menuBar()->addMenu(mnuHelp);
-    mnuHint = action(mnuHelp, "mnuHint", QStringLiteral("Vorschlag verlangen"), Qt::Key_F1);
-    mnuExplain = action(mnuHelp, "mnuExplain", QStringLiteral("Nächsten Schritt erklären"), Qt::SHIFT | Qt::Key_F1);
-    mnuCalculateFull = action(mnuHelp, "mnuCalculateFull", QStringLiteral("Spiel fertig rechnen"));
-    mnuCheckField = action(mnuHelp, "mnuCheckField", QStringLiteral("Aktuelles Feld überprüfen"), Qt::Key_F2);
-    mnuShowWrong = action(mnuHelp, "mnuShowWrong", QStringLiteral("Falsche Zahlen anzeigen"), Qt::Key_F3);
-    mnuCalculateNew = action(mnuHelp, "mnuCalculateNew", QStringLiteral("Neu rechnen erzwingen"), Qt::Key_F5);
+    mnuHint = action(mnuHelp, "mnuHint", QStringLiteral("&Vorschlag verlangen"), Qt::Key_F1);
+    mnuExplain = action(mnuHelp, "mnuExplain", QStringLiteral("&Nächsten Schritt erklären"), Qt::SHIFT | Qt::Key_F1);
+    mnuCalculateFull = action(mnuHelp, "mnuCalculateFull", QStringLiteral("Spiel &fertig rechnen"));
+    mnuCheckField = action(mnuHelp, "mnuCheckField", QStringLiteral("&Aktuelles Feld überprüfen"), Qt::Key_F2);
+    mnuShowWrong = action(mnuHelp, "mnuShowWrong", QStringLiteral("Falsche &Zahlen anzeigen"), Qt::Key_F3);
+    mnuCalculateNew = action(mnuHelp, "mnuCalculateNew", QStringLiteral("Neu &rechnen erzwingen"), Qt::Key_F5);
     mnuHelp->addAction(board->mnuPossibilities);
     mnuHelp->addAction(board->mnuMark);
     BuildMarksMenu();
 
     mnuQM = submenu(this, "mnuQM", QStringLiteral("?"));
     menuBar()->addMenu(mnuQM);
-    mnuInfo = action(mnuQM, "mnuInfo", QStringLiteral("Info"));
-    mnuShowHelp = action(mnuQM, "mnuShowHelp", QStringLiteral("Hilfe"));
-    mnuLanguage = action(mnuQM, "mnuLanguage", QStringLiteral("In English please"));
+    mnuInfo = action(mnuQM, "mnuInfo", QStringLiteral("&Info"));
+    mnuShowHelp = action(mnuQM, "mnuShowHelp", QStringLiteral("&Hilfe"));
+    mnuLanguage = action(mnuQM, "mnuLanguage", QStringLiteral("In &English please"));
 
     // The menus take part in the zoom with the fonts that they have now.
     clsZoom::SetFont(menuBar(), menuBar()->font());

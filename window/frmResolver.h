@@ -6,7 +6,9 @@
 #include "PuzzleCheck.h"
 #include "SolverHost.h"
 #include "clsBackgroundSolution.h"
+#include "clsGameTimer.h"
 #include "clsGameStore.h"
+#include "clsPlayingTimes.h"
 #include "clsSolver.h"
 #include "FileOpener.h"
 #include "clsWindowState.h"
@@ -200,6 +202,28 @@ public:
     void ShowInLanguage(bool bolTranslate);
     frmAbout* about = nullptr; // loaded while shown, or hidden by its translation entry
 
+    // --- Playing by keyboard alone ---
+    QAction* mnuMenuKey; // F10: the menu bar, its first menu open
+    QMenu* mnuPen;
+    std::array<QAction*, 7> mnuPenColor{}; // Alt+1 to Alt+7, as a click on the pen
+    QAction* mnuNote;                      // the current cell's note
+    void mnuNote_Click();
+    // Escape in an editor below the board or in the pen frame: it closes without
+    // keeping what was typed, and the current cell has the focus again.
+    void EscapeFrom(QLineEdit* box);
+
+    // --- The playing time ---
+    clsGameTimer gameTime{ clsGameTimer::SteadyClock };
+    PuzzleGrade gameGrade = PuzzleGrade::Unknown;
+    QLabel* lblClock;  // the time played, above the pens
+    QLabel* lblPaused; // covers the board while the clock is paused
+    QAction* mnuPauseClock;
+    QAction* mnuShowClock;
+    void SetClockPaused(bool paused);
+    void mnuShowClock_Click();
+    // Writes the time and the pause state into the window.
+    void ShowClock();
+
     // --- Commands of this window ---
     void barSymbol_ButtonClick(int index);
     void barSymbol_MouseDown(int twipsX);
@@ -275,6 +299,17 @@ private:
     void ApplyZoom();
     // The window's height in pixels at the current zoom: the controls and the menu bar.
     int WindowHeight() const;
+    void BuildKeys();
+    void BuildClock();
+    // Every new puzzle on the board: timed from zero once it is played (not while typed in).
+    void StartClock();
+    // The time and grade of the game stored at the last closing.
+    void RestoreClock();
+    // A changed digit ends a pause; one that turns the board green stops the clock and
+    // says so, with the best time of the puzzle's grade. A board that the program filled
+    // in (not green) stops the clock without a word.
+    void ClockAfterChange();
+    bool bolTurnedGreen = false; // the board turned green in the change that is being handled
 
     clsSettingsStore& store;
     DialogService& dialogs;
@@ -289,4 +324,6 @@ private:
     bool bolStoreFailureTold = false;
     bool bolEndingSession = false;
     bool bolSeveralTold = false; // the notice of several solutions, once a puzzle
+    clsPlayingTimes playingTimes{ store };
+    QTimer clockTick; // shows the running time
 };

@@ -39,6 +39,7 @@ void frmResolver::Load()
             cell->SetBackColor(BoardColors::Conflict);
     }
     LoadPenCaptions();
+    RestoreClock();
 }
 
 void frmResolver::showEvent(QShowEvent* event)

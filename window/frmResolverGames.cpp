@@ -29,6 +29,7 @@ bool frmResolver::StoreCurrentGame()
     clsSettingsStore::Transaction transaction(store);
     games.SaveGame(clsGameStore::CurrentGame, StoredGame());
     shadow.SaveShadow();
+    playingTimes.SaveGame(gameGrade, gameTime.ElapsedMs() / 1000);
     return transaction.Commit();
 }
 
@@ -108,6 +109,8 @@ void frmResolver::LoadGame(const QString& strLocation)
     board->SetGivens(games.LoadGivens(name).value_or(board->Puzzle())); // stored before givens were kept: every digit
     board->SetMarks(games.LoadMarks(name));
     StartPuzzle();
+    if (!clsGameStore::IsCurrentGame(name))
+        gameGrade = PuzzleGrade::Unknown; // a saved game may have been played for a while
 }
 
 void frmResolver::mnuLoadGame_Click(const QString& name)

@@ -65,5 +65,6 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
     lblMessage->hide();
     state.IsCalculationInProgress = false;
     StartPuzzle();
+    gameGrade = bolEasy ? PuzzleGrade::Easy : bolMedium ? PuzzleGrade::Medium : PuzzleGrade::Hard;
     board->ShowPossibilities();
 }

@@ -33,10 +33,10 @@ void frmResolver::BuildMarksMenu()
 {
     mnuHelp->addSeparator();
     mnuHelp->addAction(board->mnuPencil);
-    mnuFillMarks = mnuHelp->addAction(QStringLiteral("Alle Bleistiftnotizen ausfüllen"));
+    mnuFillMarks = mnuHelp->addAction(QStringLiteral("Alle Bleistiftnotizen a&usfüllen"));
     mnuFillMarks->setObjectName(QStringLiteral("mnuFillMarks"));
     mnuFillMarks->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_B);
-    mnuClearMarks = mnuHelp->addAction(QStringLiteral("Alle Bleistiftnotizen löschen"));
+    mnuClearMarks = mnuHelp->addAction(QStringLiteral("Alle Bleistiftnotizen &löschen"));
     mnuClearMarks->setObjectName(QStringLiteral("mnuClearMarks"));
     mnuClearMarks->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
     mnuHelp->addAction(board->mnuShadeUnits);

@@ -4,6 +4,8 @@
 #include "clsBoard.h"
 #include "clsSettingsStore.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -36,6 +38,12 @@ void frmResolver::ConnectNotesAndPens()
 
 bool frmResolver::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        for (QLineEdit* box : { txtVorschlag, txtVerwendung })
+            if (watched == box) {
+                EscapeFrom(box);
+                return true;
+            }
     if (event->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(watched, event);
     // A click into a box that shows its placeholder empties it for typing.
@@ -87,6 +95,7 @@ void frmResolver::lblBlack_Click(int n)
     for (QLabel* pen : lblBlack)
         pen->setFrameShape(QFrame::NoFrame);
     lblBlack[n]->setFrameShape(QFrame::Box);
+    mnuPenColor[n]->setChecked(true);
     state.lngPenColor = lblBlack[n]->palette().color(QPalette::Window);
     txtVerwendung->setProperty("Tag", QString::number(n));
     txtVerwendung->show();

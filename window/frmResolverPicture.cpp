@@ -27,7 +27,7 @@ constexpr float LowConfidence = 0.3f;
 
 void frmResolver::BuildPictureMenu()
 {
-    mnuReadPicture = new QAction(QStringLiteral("Rätsel aus Bild lesen ..."), this);
+    mnuReadPicture = new QAction(QStringLiteral("Rätsel aus B&ild lesen ..."), this);
     mnuReadPicture->setObjectName(QStringLiteral("mnuReadPicture"));
     mnuReadPicture->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     mnuSpiel->insertAction(mnuSavePuzzle, mnuReadPicture);

@@ -89,17 +89,17 @@ void frmResolver::BuildPuzzleMenus()
         mnuSpiel->insertAction(mnuPrint, action);
         return action;
     };
-    mnuUndo = entry("mnuUndo", QStringLiteral("Rückgängig"), { Qt::CTRL | Qt::Key_Z });
-    mnuRedo = entry("mnuRedo", QStringLiteral("Wiederholen"), { Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z });
+    mnuUndo = entry("mnuUndo", QStringLiteral("&Rückgängig"), { Qt::CTRL | Qt::Key_Z });
+    mnuRedo = entry("mnuRedo", QStringLiteral("&Wiederholen"), { Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z });
     mnuSpiel->insertSeparator(mnuPrint);
-    mnuCopyPuzzle = entry("mnuCopyPuzzle", QStringLiteral("Rätsel kopieren"), { Qt::CTRL | Qt::Key_C });
-    mnuCopyMarks = entry("mnuCopyMarks", QStringLiteral("Rätsel mit Bleistiftnotizen kopieren"), { Qt::CTRL | Qt::SHIFT | Qt::Key_C });
-    mnuPastePuzzle = entry("mnuPastePuzzle", QStringLiteral("Rätsel einfügen"), { Qt::CTRL | Qt::Key_V });
-    mnuOpenPuzzle = entry("mnuOpenPuzzle", QStringLiteral("Rätsel öffnen ..."), { Qt::CTRL | Qt::Key_O });
-    mnuSavePuzzle = entry("mnuSavePuzzle", QStringLiteral("Rätsel als Text speichern ..."));
+    mnuCopyPuzzle = entry("mnuCopyPuzzle", QStringLiteral("Rätsel &kopieren"), { Qt::CTRL | Qt::Key_C });
+    mnuCopyMarks = entry("mnuCopyMarks", QStringLiteral("Rätsel &mit Bleistiftnotizen kopieren"), { Qt::CTRL | Qt::SHIFT | Qt::Key_C });
+    mnuPastePuzzle = entry("mnuPastePuzzle", QStringLiteral("Rätsel &einfügen"), { Qt::CTRL | Qt::Key_V });
+    mnuOpenPuzzle = entry("mnuOpenPuzzle", QStringLiteral("Rätsel &öffnen ..."), { Qt::CTRL | Qt::Key_O });
+    mnuSavePuzzle = entry("mnuSavePuzzle", QStringLiteral("Rätsel als &Text speichern ..."));
     mnuSpiel->insertSeparator(mnuPrint);
-    mnuCheckPuzzle = entry("mnuCheckPuzzle", QStringLiteral("Rätsel prüfen"), { Qt::Key_F7 });
-    mnuCountWrong = entry("mnuCountWrong", QStringLiteral("Wie viele Fehler?"), { Qt::Key_F4 });
+    mnuCheckPuzzle = entry("mnuCheckPuzzle", QStringLiteral("Rätsel &prüfen"), { Qt::Key_F7 });
+    mnuCountWrong = entry("mnuCountWrong", QStringLiteral("Wie viele &Fehler?"), { Qt::Key_F4 });
     mnuSpiel->insertSeparator(mnuPrint);
 
     // Qt's undo stack says when there is something to undo or redo.
@@ -128,6 +128,7 @@ void frmResolver::StartPuzzle()
     FrameCells({});
     bolSeveralTold = false;
     ShowEntryState();
+    StartClock();
 }
 
 void frmResolver::FrameCells(const std::vector<int>& indices)

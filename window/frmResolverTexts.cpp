@@ -68,6 +68,7 @@ void frmResolver::ShowInLanguage(bool bolTranslate)
     for (clsFieldBox* cell : board->Cells())
         cell->setAccessibleName(cellName.arg(cell->Index() / 10).arg(cell->Index() % 10));
     explainer->ShowInLanguage();
+    ShowClock();
     // A text box that shows its placeholder (the German one in its property) shows it
     // in the new language.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {

@@ -45,7 +45,7 @@ class ExplainStepTest : public WindowTestCase {
     {
         if (english)
             W().mnuLanguage->trigger();
-        QCOMPARE(W().mnuExplain->text(), english ? QString("Explain the Next Step") : QString("Nächsten Schritt erklären"));
+        QCOMPARE(W().mnuExplain->text(), english ? QString("E&xplain the Next Step") : QString("&Nächsten Schritt erklären"));
     }
 
 private slots:

@@ -273,7 +273,7 @@ private slots:
         clsTranslation component;
         component.OpenInventory(ZENTROW_INVENTORY);
         QVERIFY(component.Inventory().IsFor("EN"));
-        QVERIFY(component.Inventory().Lookup("frmResolver", "Spiel"));
+        QVERIFY(component.Inventory().Lookup("frmResolver", "&Spiel"));
     }
 };
 

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(EntryHelp()->isVisible());
         QCOMPARE(EntryHelp()->text(),
             QString("Rätsel eingeben: Tippen Sie die Zahlen des Rätsels ein, dann F8 (Eingabe abschließen): sie werden zu festen Vorgaben."));
-        QCOMPARE(EndEntry()->text(), QString("Eingabe abschließen"));
+        QCOMPARE(EndEntry()->text(), QString("Eingabe &abschließen"));
         QVERIFY(W().mnuNew->actions().contains(EndEntry()));
         f->Key(11, Qt::Key_F8); // nothing entered yet
         QCOMPARE(f->dialogs.beeps, 1);

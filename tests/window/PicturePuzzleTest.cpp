@@ -120,10 +120,10 @@ private slots:
         QAction* entry = W().findChild<QAction*>("mnuReadPicture");
         QVERIFY(entry);
         QVERIFY(W().mnuSpiel->actions().contains(entry));
-        QCOMPARE(entry->text(), QString("Rätsel aus Bild lesen ..."));
+        QCOMPARE(entry->text(), QString("Rätsel aus B&ild lesen ..."));
         QCOMPARE(entry->shortcut().toString(), QString("Ctrl+Shift+O"));
         W().mnuLanguage->trigger();
-        QCOMPARE(entry->text(), QString("Read Puzzle from Picture ..."));
+        QCOMPARE(entry->text(), QString("Read Puzzle from P&icture ..."));
     }
 };
 

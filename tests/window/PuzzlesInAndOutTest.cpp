@@ -350,14 +350,14 @@ private slots:
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("undo") << "mnuUndo" << "Rückgängig" << "Undo" << "Ctrl+Z";
-        QTest::newRow("redo") << "mnuRedo" << "Wiederholen" << "Redo" << "Ctrl+Y, Ctrl+Shift+Z";
-        QTest::newRow("copy") << "mnuCopyPuzzle" << "Rätsel kopieren" << "Copy Puzzle" << "Ctrl+C";
-        QTest::newRow("paste") << "mnuPastePuzzle" << "Rätsel einfügen" << "Paste Puzzle" << "Ctrl+V";
-        QTest::newRow("open") << "mnuOpenPuzzle" << "Rätsel öffnen ..." << "Open Puzzle ..." << "Ctrl+O";
-        QTest::newRow("save") << "mnuSavePuzzle" << "Rätsel als Text speichern ..." << "Save Puzzle as Text ..." << "";
-        QTest::newRow("check") << "mnuCheckPuzzle" << "Rätsel prüfen" << "Check Puzzle" << "F7";
-        QTest::newRow("count") << "mnuCountWrong" << "Wie viele Fehler?" << "How Many Mistakes?" << "F4";
+        QTest::newRow("undo") << "mnuUndo" << "&Rückgängig" << "&Undo" << "Ctrl+Z";
+        QTest::newRow("redo") << "mnuRedo" << "&Wiederholen" << "&Redo" << "Ctrl+Y, Ctrl+Shift+Z";
+        QTest::newRow("copy") << "mnuCopyPuzzle" << "Rätsel &kopieren" << "&Copy Puzzle" << "Ctrl+C";
+        QTest::newRow("paste") << "mnuPastePuzzle" << "Rätsel &einfügen" << "P&aste Puzzle" << "Ctrl+V";
+        QTest::newRow("open") << "mnuOpenPuzzle" << "Rätsel &öffnen ..." << "&Open Puzzle ..." << "Ctrl+O";
+        QTest::newRow("save") << "mnuSavePuzzle" << "Rätsel als &Text speichern ..." << "Save Puzzle as &Text ..." << "";
+        QTest::newRow("check") << "mnuCheckPuzzle" << "Rätsel &prüfen" << "Chec&k Puzzle" << "F7";
+        QTest::newRow("count") << "mnuCountWrong" << "Wie viele &Fehler?" << "How &Many Mistakes?" << "F4";
     }
     void theEntriesSitInTheGameMenuAndSpeakEnglish()
     {

@@ -214,7 +214,7 @@ private slots:
         clsTranslation saved;
         saved.OpenInventory(home.filePath("missing.xml"));
         QVERIFY(saved.Inventory().Lookup("frmAbout", "Version 2.1"));
-        QVERIFY(saved.Inventory().Lookup("frmResolver", "Spiel fertig rechnen"));
+        QVERIFY(saved.Inventory().Lookup("frmResolver", "Spiel &fertig rechnen"));
     }
 
     void anInstalledProgramsEditsGoToThePlayersCopyWhichIsReadFirst()
@@ -255,16 +255,16 @@ private slots:
         f->Start();
         W().mnuLanguage->trigger();
         QCOMPARE(f->store->GetSetting("Settings", "LanguageCode"), QString("EN"));
-        QCOMPARE(W().mnuSpiel->title(), QString("Game"));
-        QCOMPARE(W().mnuCheckField->text(), QString("Check Current Cell"));
-        QCOMPARE(W().mnuSavePdf->text(), QString("Save as PDF ..."));
-        QCOMPARE(W().mnuLanguage->text(), QString("Auf Deutsch, bitte"));
+        QCOMPARE(W().mnuSpiel->title(), QString("&Game"));
+        QCOMPARE(W().mnuCheckField->text(), QString("&Check Current Cell"));
+        QCOMPARE(W().mnuSavePdf->text(), QString("Save as PD&F ..."));
+        QCOMPARE(W().mnuLanguage->text(), QString("Auf &Deutsch, bitte"));
         QCOMPARE(W().Frame2->title(), QString("Choose Pen Color"));
         QCOMPARE(W().lblBlack[3]->text(), QString("Vermutung"));
 
         f->CloseAndReopenStore(); // the next start is English
         f->Start();
-        QCOMPARE(W().mnuSpiel->title(), QString("Game"));
+        QCOMPARE(W().mnuSpiel->title(), QString("&Game"));
         QCOMPARE(W().cmdPanik->text(), QString("Exit (F9)"));
         WithAbout([](frmAbout& about) {
             QCOMPARE(about.Label1->text(), QString("More clever programs (freeware or shareware) from Zentrow:"));
@@ -273,7 +273,7 @@ private slots:
 
         W().mnuLanguage->trigger();
         QCOMPARE(f->store->GetSetting("Settings", "LanguageCode"), QString("SG"));
-        QCOMPARE(W().mnuSpiel->title(), QString("Spiel"));
+        QCOMPARE(W().mnuSpiel->title(), QString("&Spiel"));
         QCOMPARE(W().lblBlack[3]->text(), QString("Vermutung"));
         WithAbout([](frmAbout& about) {
             QCOMPARE(about.Label1->text(), QString("Weitere clevere Programme (Freeware oder Shareware) von Zentrow:"));
@@ -288,7 +288,7 @@ private slots:
         f->window = std::make_unique<frmResolver>(*f->store, f->dialogs, home.filePath("nothing.xml"));
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
         QCOMPARE(f->dialogs.messages.shown[0].prompt, MissingTranslation(home.filePath("nothing.xml")));
-        QCOMPARE(W().mnuSpiel->title(), QString("Spiel"));
+        QCOMPARE(W().mnuSpiel->title(), QString("&Spiel"));
         W().mnuLanguage->trigger();
         QCOMPARE(f->store->GetSetting("Settings", "LanguageCode"), QString("SG"));
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(2));
@@ -367,15 +367,15 @@ private slots:
     {
         f->Start(InventoryCopy());
         W().mnuLanguage->trigger();
-        QCOMPARE(W().mnuSpiel->title(), QString("Game"));
+        QCOMPARE(W().mnuSpiel->title(), QString("&Game"));
         InEditor([](frmEditTranslation& editor) {
             QTableWidget* table = editor.Table();
             for (int row = 0; row < table->rowCount(); ++row)
-                if (table->item(row, 0)->text() == "frmResolver" && table->item(row, 1)->text() == "Spiel")
+                if (table->item(row, 0)->text() == "frmResolver" && table->item(row, 1)->text() == "&Spiel")
                     table->item(row, 2)->setText("Match");
         });
         W().mnuLanguage->trigger();
-        QCOMPARE(W().mnuSpiel->title(), QString("Spiel"));
+        QCOMPARE(W().mnuSpiel->title(), QString("&Spiel"));
         W().mnuLanguage->trigger();
         QCOMPARE(W().mnuSpiel->title(), QString("Match"));
     }
@@ -399,9 +399,9 @@ private slots:
 
         W().mnuLanguage->trigger();
         QCOMPARE(f->dialogs.messages.shown.back().prompt, MissingTranslation(path));
-        const clsInventory::Message* kept = W().module.objTranslation->Inventory().Lookup("frmResolver", "Spiel");
+        const clsInventory::Message* kept = W().module.objTranslation->Inventory().Lookup("frmResolver", "&Spiel");
         QVERIFY(kept);
-        QCOMPARE(kept->translation, QString("Game"));
+        QCOMPARE(kept->translation, QString("&Game"));
 
         const size_t asked = f->dialogs.messages.shown.size();
         f->dialogs.messages.answers = { answer };
@@ -417,7 +417,7 @@ private slots:
         } else {
             clsTranslation saved;
             saved.OpenInventory(path);
-            QCOMPARE(saved.Inventory().Lookup("frmResolver", "Spiel")->translation, QString("Game"));
+            QCOMPARE(saved.Inventory().Lookup("frmResolver", "&Spiel")->translation, QString("&Game"));
         }
     }
 

@@ -206,7 +206,7 @@ private slots:
         f->Start();
         if (english)
             W().mnuLanguage->trigger();
-        QCOMPARE(W().mnuSpiel->title(), QString(english ? "Game" : "Spiel"));
+        QCOMPARE(W().mnuSpiel->title(), QString(english ? "&Game" : "&Spiel"));
         const QStringList cut = CutTexts(&W()) + CutRunTimeTexts();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         WithAbout([](frmAbout& about) {

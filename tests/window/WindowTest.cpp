@@ -45,23 +45,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("easy") << "mnuEasy" << "Leicht" << QKeySequence(Qt::CTRL | Qt::Key_L);
-        QTest::newRow("medium") << "mnuMedium" << "Mittel" << QKeySequence(Qt::CTRL | Qt::Key_M);
-        QTest::newRow("hard") << "mnuHeavy" << "Schwer" << QKeySequence(Qt::CTRL | Qt::Key_S);
-        QTest::newRow("paper") << "mnuPaper" << "Spiel aus Zeitung eingeben" << QKeySequence(Qt::CTRL | Qt::Key_N);
-        QTest::newRow("save") << "bolSaveGame" << "Spiel speichern" << QKeySequence();
-        QTest::newRow("print") << "mnuPrint" << "Drucken" << QKeySequence();
-        QTest::newRow("close") << "mnuClose" << "Beenden" << QKeySequence(Qt::Key_F9);
-        QTest::newRow("hint") << "mnuHint" << "Vorschlag verlangen" << QKeySequence(Qt::Key_F1);
-        QTest::newRow("full") << "mnuCalculateFull" << "Spiel fertig rechnen" << QKeySequence();
-        QTest::newRow("check") << "mnuCheckField" << "Aktuelles Feld überprüfen" << QKeySequence(Qt::Key_F2);
-        QTest::newRow("wrong") << "mnuShowWrong" << "Falsche Zahlen anzeigen" << QKeySequence(Qt::Key_F3);
-        QTest::newRow("new") << "mnuCalculateNew" << "Neu rechnen erzwingen" << QKeySequence(Qt::Key_F5);
-        QTest::newRow("possibilities") << "mnuPossibilities" << "Anzeige Möglichkeiten" << QKeySequence(Qt::Key_F6);
-        QTest::newRow("mark") << "mnuMark" << "Eingaben markieren" << QKeySequence(Qt::Key_F11);
-        QTest::newRow("info") << "mnuInfo" << "Info" << QKeySequence();
-        QTest::newRow("help") << "mnuShowHelp" << "Hilfe" << QKeySequence();
-        QTest::newRow("language") << "mnuLanguage" << "In English please" << QKeySequence();
+        QTest::newRow("easy") << "mnuEasy" << "&Leicht" << QKeySequence(Qt::CTRL | Qt::Key_L);
+        QTest::newRow("medium") << "mnuMedium" << "&Mittel" << QKeySequence(Qt::CTRL | Qt::Key_M);
+        QTest::newRow("hard") << "mnuHeavy" << "&Schwer" << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("paper") << "mnuPaper" << "Spiel aus &Zeitung eingeben" << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("save") << "bolSaveGame" << "Spiel &speichern" << QKeySequence();
+        QTest::newRow("print") << "mnuPrint" << "&Drucken" << QKeySequence();
+        QTest::newRow("close") << "mnuClose" << "&Beenden" << QKeySequence(Qt::Key_F9);
+        QTest::newRow("hint") << "mnuHint" << "&Vorschlag verlangen" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("full") << "mnuCalculateFull" << "Spiel &fertig rechnen" << QKeySequence();
+        QTest::newRow("check") << "mnuCheckField" << "&Aktuelles Feld überprüfen" << QKeySequence(Qt::Key_F2);
+        QTest::newRow("wrong") << "mnuShowWrong" << "Falsche &Zahlen anzeigen" << QKeySequence(Qt::Key_F3);
+        QTest::newRow("new") << "mnuCalculateNew" << "Neu &rechnen erzwingen" << QKeySequence(Qt::Key_F5);
+        QTest::newRow("possibilities") << "mnuPossibilities" << "Anzeige &Möglichkeiten" << QKeySequence(Qt::Key_F6);
+        QTest::newRow("mark") << "mnuMark" << "&Eingaben markieren" << QKeySequence(Qt::Key_F11);
+        QTest::newRow("info") << "mnuInfo" << "&Info" << QKeySequence();
+        QTest::newRow("help") << "mnuShowHelp" << "&Hilfe" << QKeySequence();
+        QTest::newRow("language") << "mnuLanguage" << "In &English please" << QKeySequence();
     }
     void theMenuTreeHasItsCaptionsAndShortcuts()
     {
