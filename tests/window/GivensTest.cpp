@@ -22,9 +22,10 @@ class GivensTest : public WindowTestCase {
     Q_OBJECT
 
     // Types the puzzle's digits into an empty board, as a player copies a newspaper's.
+    // Types the digits of a puzzle's first cells, in reading order; '.' leaves a cell empty.
     void TypeIn(const QString& puzzle)
     {
-        for (int i = 0; i < 81; ++i)
+        for (int i = 0; i < puzzle.size(); ++i)
             if (puzzle[i] != '.')
                 f->Type(CellIndex(i), puzzle.mid(i, 1));
     }
