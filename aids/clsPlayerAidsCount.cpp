@@ -16,10 +16,10 @@ void clsPlayerAids::mnuCountWrong_Click()
                 if (verdict == Verdict::Wrong || verdict == Verdict::NoNumber) // a letter is no correct digit
                     ++wrong;
             }
-            const std::string told = wrong == 0 ? std::string("Alle Zahlen stimmen.")
-                : wrong == 1                    ? std::string("1 Zahl ist falsch.")
-                                                : std::to_string(wrong) + " Zahlen sind falsch.";
-            dialogs.ShowMessage(told, MsgBox::OkInformation, "Wie viele Fehler?");
+            const Sentence told = wrong == 0 ? Sentence{ "Alle Zahlen stimmen." }
+                : wrong == 1                 ? Sentence{ "1 Zahl ist falsch." }
+                                             : Sentence{ "%1 Zahlen sind falsch.", { std::to_string(wrong) } };
+            dialogs.ShowSentence(told, MsgBox::OkInformation, "Wie viele Fehler?");
         });
     End();
 }

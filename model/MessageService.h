@@ -1,6 +1,8 @@
 #pragma once
 // The modal message box, as the core asks it: a prompt, a buttons code and a title
 // in, the answer code out. The window shows a real box; tests answer it.
+#include "Sentence.h"
+
 #include <string>
 
 namespace MsgBox {
@@ -24,4 +26,10 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual int ShowMessage(const std::string& prompt, int buttons, const std::string& title) = 0;
+    // A box whose prompt is a sentence with parts to fill in; a service that shows the
+    // window's language translates the template before the parts go in.
+    virtual int ShowSentence(const Sentence& prompt, int buttons, const std::string& title)
+    {
+        return ShowMessage(prompt.Text(), buttons, title);
+    }
 };

@@ -6,14 +6,17 @@
 
 QString clsInventoryTranslation::TranslateTextWithAdd(const QString& text, const QString& languageCode)
 {
-    if (text.isEmpty())
-        return text;
-    const QString source = inventory.SourceOf(clsInventory::RuntimeContext, text);
-    const clsInventory::Message* message = inventory.Lookup(clsInventory::RuntimeContext, source);
-    if (!message) {
+    if (!text.isEmpty() && !inventory.Lookup(clsInventory::RuntimeContext, inventory.SourceOf(clsInventory::RuntimeContext, text)))
         inventory.Add(clsInventory::RuntimeContext, text);
+    return TranslateKnownText(text, languageCode);
+}
+
+QString clsInventoryTranslation::TranslateKnownText(const QString& text, const QString& languageCode) const
+{
+    const clsInventory::Message* message
+        = inventory.Lookup(clsInventory::RuntimeContext, inventory.SourceOf(clsInventory::RuntimeContext, text));
+    if (!message)
         return text;
-    }
     if (!inventory.IsFor(languageCode) || message->translation.isEmpty())
         return message->source;
     return message->translation;

@@ -13,6 +13,9 @@ public:
     // The text in the language; a text the inventory does not know is added to it,
     // untranslated, and comes back unchanged.
     QString TranslateTextWithAdd(const QString& text, const QString& languageCode);
+    // The text in the language; a text the inventory does not know comes back unchanged
+    // and is not added (a text with the player's names or paths filled in).
+    QString TranslateKnownText(const QString& text, const QString& languageCode) const;
     // Sets every text of the window to the language; "SG" (or any language the
     // inventory is not for) puts the German originals back.
     void TranslateForm(QWidget* window, const QString& languageCode);

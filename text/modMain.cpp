@@ -1,6 +1,7 @@
 #include "modMain.h"
 
 #include "MessageService.h"
+#include "Sentence.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +61,18 @@ QString modMain::TranslateText(const QString& text)
     if (!bolTranslationLoaded)
         return text;
     return objTranslation->Inventory().Translation().TranslateTextWithAdd(text, strLanguageCode);
+}
+
+QString modMain::TranslateKnownText(const QString& text) const
+{
+    if (!bolTranslationLoaded)
+        return text;
+    return objTranslation->Inventory().Translation().TranslateKnownText(text, strLanguageCode);
+}
+
+std::string modMain::Message(const Sentence& sentence)
+{
+    return FillIn(TranslateText(QString::fromStdString(sentence.strTemplate)).toStdString(), sentence.colArgs);
 }
 
 QString modMain::SourceText(const QString& text) const

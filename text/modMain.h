@@ -7,8 +7,10 @@
 #include <QString>
 #include <QTranslator>
 #include <memory>
+#include <string>
 
 class MessageService;
+struct Sentence;
 
 class modMain {
 public:
@@ -36,6 +38,22 @@ public:
     // and returns false, and the component loaded before stays.
     bool LoadTranslation();
     QString TranslateText(const QString& text);
+    // The text in the language when the inventory knows it, unchanged otherwise.
+    QString TranslateKnownText(const QString& text) const;
+    // A message from a German template with %1, %2 ...: the template in the language,
+    // then the parts (texts or numbers) filled in, so that the inventory holds the
+    // template ("Das Spiel \"%1\" konnte nicht gespeichert werden.").
+    template <typename... Parts>
+    std::string Message(const QString& textTemplate, const Parts&... parts)
+    {
+        const QString translated = TranslateText(textTemplate);
+        if constexpr (sizeof...(Parts) == 0)
+            return translated.toStdString();
+        else
+            return translated.arg(Part(parts)...).toStdString();
+    }
+    // A sentence of the core, its template in the language.
+    std::string Message(const Sentence& sentence);
     // The German source of a text shown in the current or another language.
     QString SourceText(const QString& text) const;
     // Puts Qt's own texts (the buttons of message boxes, input boxes and dialogs) into
@@ -44,6 +62,11 @@ public:
     void TranslateQtTexts();
 
 private:
+    static QString Part(const QString& part) { return part; }
+    static QString Part(const std::string& part) { return QString::fromStdString(part); }
+    static QString Part(const char* part) { return QString::fromUtf8(part); }
+    static QString Part(long long number) { return QString::number(number); }
+
     MessageService& messages;
     QTranslator qtTexts;
 };

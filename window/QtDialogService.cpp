@@ -1,5 +1,7 @@
 #include "QtDialogService.h"
 
+#include "Twips.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -7,9 +9,20 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+QFont QtDialogService::ZoomedFont()
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(Points(font.pointSizeF()));
+    else
+        font.setPixelSize(qRound(font.pixelSize() * ZoomFactor()));
+    return font;
+}
+
 std::unique_ptr<QMessageBox> QtDialogService::BuildMessageBox(const std::string& prompt, int buttons, const std::string& title) const
 {
     auto box = std::make_unique<QMessageBox>(owner);
+    box->setFont(ZoomedFont());
     box->setWindowTitle(QString::fromStdString(title));
     box->setText(QString::fromStdString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (buttons) {
@@ -56,21 +69,28 @@ int QtDialogService::ShowMessage(const std::string& prompt, int buttons, const s
     }
 }
 
+std::unique_ptr<QInputDialog> QtDialogService::BuildInputDialog(const QString& prompt, const QString& title) const
+{
+    auto box = std::make_unique<QInputDialog>(owner);
+    box->setFont(ZoomedFont());
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    return box;
+}
+
 QString QtDialogService::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    const auto box = BuildInputDialog(prompt, title);
+    box->setTextValue(defaultText);
+    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
 }
 
 int QtDialogService::ChooseItem(const QString& prompt, const QString& title, const QStringList& items)
 {
-    QInputDialog box(owner);
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    box.setOption(QInputDialog::UseListViewForComboBoxItems); // every item in sight
-    box.setComboBoxItems(items);
-    return box.exec() == QDialog::Accepted ? int(items.indexOf(box.textValue())) : -1;
+    const auto box = BuildInputDialog(prompt, title);
+    box->setOption(QInputDialog::UseListViewForComboBoxItems); // every item in sight
+    box->setComboBoxItems(items);
+    return box->exec() == QDialog::Accepted ? int(items.indexOf(box->textValue())) : -1;
 }
 
 QString QtDialogService::SaveFileName(const QString& title, const QString& suggestedPath, const QString& filter)

@@ -172,7 +172,7 @@ void frmAbout::picIcon_Click()
     try {
         module.objTranslation->SaveInventory(target);
     } catch (const std::exception& error) {
-        dialogs.ShowMessage("Die Übersetzung konnte nicht gespeichert werden (" + std::string(error.what()) + ").",
+        dialogs.ShowMessage(module.Message("Die Übersetzung konnte nicht gespeichert werden (%1).", error.what()),
             MsgBox::OkExclamation, "Zentrow Sudoku");
     }
 }

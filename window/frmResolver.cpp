@@ -88,9 +88,9 @@ const std::array<Pen, 7> Pens{ { { 100, 420, 1450, { 0, 0, 0 }, { 255, 255, 255 
     { 100, 2055, 1450, { 255, 0, 255 }, { 0, 0, 0 } }, { 100, 2385, 1450, { 128, 128, 128 }, { 0, 0, 64 } } } };
 }
 
-frmResolver::frmResolver(clsSettingsStore& store, DialogService& dialogs, const QString& inventoryPath)
-    : module(dialogs, inventoryPath, store.Folder() + QStringLiteral("/ZentrowSudokuTranslation.xml")), board(nullptr), games(store), shadow(games), opener(std::make_unique<DesktopOpener>()),
-      store(store), dialogs(dialogs)
+frmResolver::frmResolver(clsSettingsStore& store, DialogService& shownDialogs, const QString& inventoryPath)
+    : module(shownDialogs, inventoryPath, store.Folder() + QStringLiteral("/ZentrowSudokuTranslation.xml")), board(nullptr), games(store), shadow(games), opener(std::make_unique<DesktopOpener>()),
+      store(store), translatedDialogs(shownDialogs, module), dialogs(translatedDialogs)
 {
     setObjectName(QStringLiteral("frmResolver"));
     setWindowTitle(QStringLiteral("Zentrow Sudoku Resolver"));

@@ -11,6 +11,7 @@
 #include "clsPlayingTimes.h"
 #include "clsSolver.h"
 #include "FileOpener.h"
+#include "clsTranslatedDialogs.h"
 #include "clsWindowState.h"
 #include "modMain.h"
 
@@ -45,7 +46,8 @@ class frmResolver : public QMainWindow, public SolverHost {
     Q_OBJECT
 public:
     // Builds the window and runs the start-up sequence; the window is then ready to show.
-    frmResolver(clsSettingsStore& store, DialogService& dialogs, const QString& inventoryPath = modMain::DefaultInventoryPath());
+    // Its boxes reach `shownDialogs` in the window's language.
+    frmResolver(clsSettingsStore& store, DialogService& shownDialogs, const QString& inventoryPath = modMain::DefaultInventoryPath());
     ~frmResolver() override;
 
     // --- Shared members and parts ---
@@ -312,6 +314,7 @@ private:
     bool bolTurnedGreen = false; // the board turned green in the change that is being handled
 
     clsSettingsStore& store;
+    clsTranslatedDialogs translatedDialogs; // every box in the window's language
     DialogService& dialogs;
     int intZoom = 100; // percent
     int32_t lngProgressLeft = 90;

@@ -19,7 +19,7 @@ const int GameCaptionTwips = 4500; // the widest caption of a game entry
 bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 {
     if (!stored)
-        dialogs.ShowMessage(what + MsgBox::CrLf + "Grund: " + store.LastError().toStdString(), MsgBox::OkExclamation,
+        dialogs.ShowMessage(what + MsgBox::CrLf + module.Message("Grund: %1", store.LastError()), MsgBox::OkExclamation,
             "Zentrow Sudoku");
     return stored;
 }
@@ -66,8 +66,9 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
     if (current) {
         name = clsGameStore::CurrentGame;
     } else if (clsGameStore::IsReservedName(name)) {
-        dialogs.ShowMessage("Der Name \"" + name.toStdString()
-                + "\" ist für die Einstellungen des Programms reserviert. Bitte wählen Sie einen anderen Namen.",
+        dialogs.ShowMessage(module.Message("Der Name \"%1\" ist für die Einstellungen des Programms reserviert. Bitte "
+                                           "wählen Sie einen anderen Namen.",
+                                name),
             MsgBox::OkExclamation, SaveTitle);
         return false;
     }
@@ -78,16 +79,16 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
 
     const clsGameStore::Game game = StoredGame();
 
-    const std::string notStored = "Das Spiel \"" + name.toStdString() + "\" konnte nicht gespeichert werden.";
+    const std::string notStored = module.Message("Das Spiel \"%1\" konnte nicht gespeichert werden.", name);
     if (games.SlotOf(name) > 0) {
-        const int answer = dialogs.ShowMessage("Ein Spiel mit dem Namen \"" + name.toStdString() + "\" ist bereits gespeichert."
+        const int answer = dialogs.ShowMessage(module.Message("Ein Spiel mit dem Namen \"%1\" ist bereits gespeichert.", name)
                 + MsgBox::CrLf + "Möchten Sie es ersetzen?",
             MsgBox::YesNoQuestion, SaveTitle);
         return answer == MsgBox::Yes && TellIfNotStored(games.SaveGame(name, game), notStored);
     }
     const int slot = games.FreeSlot();
     if (slot == 0) {
-        dialogs.ShowMessage("Es sind bereits " + std::to_string(clsGameStore::Slots) + " Spiele gespeichert; die Liste ist voll."
+        dialogs.ShowMessage(module.Message("Es sind bereits %1 Spiele gespeichert; die Liste ist voll.", clsGameStore::Slots)
                 + MsgBox::CrLf + "Bitte löschen Sie zuerst ein gespeichertes Spiel.",
             MsgBox::OkExclamation, SaveTitle);
         return false;
@@ -132,7 +133,7 @@ void frmResolver::DeleteSavedGame(int lngIndex)
 {
     const QString name = games.GameName(lngIndex);
     if (name.isEmpty()
-        || !TellIfNotStored(games.DeleteSavedGame(lngIndex), "Das Spiel \"" + name.toStdString() + "\" konnte nicht gelöscht werden."))
+        || !TellIfNotStored(games.DeleteSavedGame(lngIndex), module.Message("Das Spiel \"%1\" konnte nicht gelöscht werden.", name)))
         return;
     mnuLoadGame[0]->setVisible(true);
     mnuDeleteGame[0]->setVisible(true);

@@ -64,7 +64,7 @@ void frmResolver::mnuPrint_Click()
     try {
         WriteWorkbook(sheet, workbook);
     } catch (const std::exception& error) {
-        dialogs.ShowMessage("Der Ausdruck konnte nicht vorbereitet werden (" + std::string(error.what()) + ").",
+        dialogs.ShowMessage(module.Message("Der Ausdruck konnte nicht vorbereitet werden (%1).", error.what()),
             MsgBox::OkCritical, PrintTitle);
     }
 

@@ -31,19 +31,19 @@ const int MinimalGivens = 17;
 const std::string CrLf = MsgBox::CrLf;
 const QString TextFiles = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
 
-std::string Proposal(const GivenChange& change)
+std::string Proposal(const GivenChange& change, modMain& module)
 {
-    return "Vermutlich ein Tippfehler: Zeile " + std::to_string(change.intCell / 10) + ", Spalte "
-        + std::to_string(change.intCell % 10) + " müsste eine " + std::to_string(change.intDigit) + " sein.";
+    return module.Message("Vermutlich ein Tippfehler: Zeile %1, Spalte %2 müsste eine %3 sein.", change.intCell / 10,
+        change.intCell % 10, change.intDigit);
 }
 
 // The rating line of a puzzle with one solution.
-std::string Difficulty(const CellDigits& digits)
+std::string Difficulty(const CellDigits& digits, modMain& module)
 {
     const Rating rating = Rate(CandidateGrid(GridOf(digits)));
     if (!rating.bolSolved)
         return "Schwierigkeit: mit den Techniken des Programms nicht lösbar";
-    return rating.hardest ? RatingSentence(*rating.hardest).Text() : std::string();
+    return rating.hardest ? module.Message(RatingSentence(*rating.hardest)) : std::string();
 }
 
 // Where a puzzle text comes from, in the words of the window's questions (German, each
@@ -62,8 +62,7 @@ std::optional<CellDigits> PickedPuzzle(const std::string& text, const PuzzleSour
     const QString title = module.TranslateText(source.title);
     if (offer.colPuzzles.empty()) {
         const Sentence reason = offer.error.Reason();
-        const QString shape = module.TranslateText(QString::fromStdString(reason.strTemplate));
-        dialogs.ShowMessage(source.refusal + CrLf + FillIn(shape.toStdString(), reason.colArgs), MsgBox::OkExclamation,
+        dialogs.ShowMessage(source.refusal + CrLf + module.Message(reason), MsgBox::OkExclamation,
             title.toStdString());
         return std::nullopt;
     }
@@ -231,15 +230,18 @@ void frmResolver::mnuCheckPuzzle_Click()
     const auto count = std::count_if(digits.begin(), digits.end(), [](uint8_t digit) { return digit != 0; });
     if (count < MinimalGivens) {
         dialogs.ShowMessage(count == 0 ? std::string("Auf dem Spielfeld steht noch kein Rätsel. Geben Sie zuerst seine Zahlen ein.")
-                : (count == 1 ? std::string("Das Rätsel hat erst 1 Zahl.") : "Das Rätsel hat erst " + std::to_string(count) + " Zahlen.")
-                    + " Ein Sudoku mit genau einer Lösung hat mindestens " + std::to_string(MinimalGivens)
-                    + "; es fehlen also noch Zahlen.",
+                : count == 1 ? module.Message("Das Rätsel hat erst 1 Zahl. Ein Sudoku mit genau einer Lösung hat mindestens %1; es "
+                                              "fehlen also noch Zahlen.",
+                                   MinimalGivens)
+                             : module.Message("Das Rätsel hat erst %1 Zahlen. Ein Sudoku mit genau einer Lösung hat mindestens %2; "
+                                              "es fehlen also noch Zahlen.",
+                                   count, MinimalGivens),
             MsgBox::OkExclamation, CheckTitle);
         return;
     }
     const PuzzleVerdict verdict = CheckPuzzle(digits);
     if (verdict.kind == PuzzleVerdict::Kind::Unique) {
-        const std::string difficulty = Difficulty(digits);
+        const std::string difficulty = Difficulty(digits, module);
         dialogs.ShowMessage("Das Rätsel hat genau eine Lösung." + (difficulty.empty() ? "" : CrLf + difficulty),
             MsgBox::OkInformation, CheckTitle);
         return;
@@ -269,7 +271,7 @@ const GivenChange* frmResolver::ChooseProposal(const PuzzleVerdict& verdict)
     FrameCells(cells);
     const bool none = verdict.kind == PuzzleVerdict::Kind::None;
     if (verdict.changes.size() == 1) {
-        const bool yes = dialogs.ShowMessage((none ? "" : "Das Rätsel hat mehr als eine Lösung." + CrLf) + Proposal(verdict.changes[0])
+        const bool yes = dialogs.ShowMessage((none ? "" : "Das Rätsel hat mehr als eine Lösung." + CrLf) + Proposal(verdict.changes[0], module)
                     + CrLf + CrLf + "Soll die Zahl geändert werden?",
                              MsgBox::YesNoQuestion, CheckTitle)
             == MsgBox::Yes;

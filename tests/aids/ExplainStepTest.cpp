@@ -12,7 +12,7 @@ namespace {
 // Its first naked single in reading order: the 5 in row 5, column 5.
 const QString Puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 // No single; one locked candidate: the 5 of block 5 lies in row 4 (cells 44 and 45), so
-// it goes from cells 41, 43, 47, 48 and 49.
+// it is removed from cells 41, 43, 47, 48 and 49.
 const QString Locked = "9.4..5...25.6..1..31......8.7...9...4..26......147....7.......2...3..8.6.4.....9.";
 // No technique of the ladder applies; the solution's digit in cell 11 is 9.
 const QString Stuck = "........7..4.2.6..8.....31......29...4..9..3...95.6....1......8..6.5.2..7......6.";
@@ -132,7 +132,7 @@ private slots:
     {
         AddLanguages(QStringList{ "Die 5 in Block 5 steht sicher in Zeile 4, also fällt sie in Zeile 4 außerhalb von "
                                  "Block 5 weg (Reihe-Block-Überschneidung)." },
-            QStringList{ "The 5 in block 5 is sure to stand in row 4, so it goes from row 4 outside "
+            QStringList{ "In block 5 the 5 can only be in row 4, so it is removed from the cells of row 4 outside "
                         "block 5 (locked candidates)." });
     }
     void anEliminationIsExplainedThenShown()

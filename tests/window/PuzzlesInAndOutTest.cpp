@@ -233,7 +233,7 @@ private slots:
         QTest::newRow("a letter") << "# from a web page\n" + Puzzle + "0r" << false
                                   << lead + "Unbekanntes Zeichen 'r' in Zeile 2, Spalte 83";
         QTest::newRow("a sign") << "7 €" << false << lead + "Unbekanntes Zeichen '€' in Zeile 1, Spalte 3";
-        QTest::newRow("English") << Puzzle.left(80) << true << "The text on the clipboard is no puzzle:\r\nToo few cells: 80 of 81";
+        QTest::newRow("English") << Puzzle.left(80) << true << "The text on the clipboard is not a puzzle:\r\nToo few cells: 80 of 81";
     }
     void aPasteThatIsNoPuzzleSaysWhy()
     {

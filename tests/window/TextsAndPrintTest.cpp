@@ -314,7 +314,7 @@ private slots:
         QTest::mouseDClick(f->Cell(12), Qt::LeftButton);
         QCOMPARE(W().txtVorschlag->text(), QString("Write your cell notes here"));
         QTest::mouseClick(W().lblBlack[1], Qt::LeftButton);
-        QCOMPARE(W().txtVerwendung->text(), QString("Purpose"));
+        QCOMPARE(W().txtVerwendung->text(), QString("Used for"));
         f->dialogs.inputAnswers << "";
         W().bolSaveGame->trigger();
         QCOMPARE(f->dialogs.inputs.back().prompt, QString("Please enter a name for the game"));
@@ -486,7 +486,7 @@ private slots:
         else
             QTest::mouseClick(W().lblBlack[2], Qt::LeftButton);
         QLineEdit* box = noteBox ? W().txtVorschlag : W().txtVerwendung;
-        QCOMPARE(box->text(), noteBox ? QString("Write your cell notes here") : QString("Purpose"));
+        QCOMPARE(box->text(), noteBox ? QString("Write your cell notes here") : QString("Used for"));
         W().mnuLanguage->trigger();
         QCOMPARE(box->text(), noteBox ? QString("Feldnotizen schreiben Sie hier") : QString("Verwendung"));
         QTest::mouseClick(box, Qt::LeftButton);
