@@ -43,7 +43,12 @@ std::string Difficulty(const CellDigits& digits, modMain& module)
     const Rating rating = Rate(CandidateGrid(GridOf(digits)));
     if (!rating.bolSolved)
         return "Schwierigkeit: mit den Techniken des Programms nicht lösbar";
-    return rating.hardest ? module.Message(RatingSentence(*rating.hardest)) : std::string();
+    if (!rating.hardest)
+        return {};
+    Sentence sentence = RatingSentence(*rating.hardest);
+    for (std::string& technique : sentence.colArgs) // the technique's name in the window's language too
+        technique = module.TranslateKnownText(QString::fromStdString(technique)).toStdString();
+    return module.Message(sentence);
 }
 
 // Where a puzzle text comes from, in the words of the window's questions (German, each

@@ -79,6 +79,9 @@ class EnglishBoxesTest : public WindowTestCase {
         } else if (what == "too few givens") {
             f->SetBoard("123");
             W().mnuCheckPuzzle->trigger();
+        } else if (what == "one solution") {
+            f->Paste(Puzzle);
+            W().mnuCheckPuzzle->trigger();
         } else if (what == "help") {
             W().mnuShowHelp->trigger();
         }
@@ -111,6 +114,9 @@ private slots:
             << "too few givens"
             << QStringList{ "The puzzle has only 3 numbers so far. A Sudoku with exactly one solution has at least 17, so "
                             "numbers are still missing." }
+            << "Check Puzzle";
+        QTest::newRow("one solution") // the technique's name too
+            << "one solution" << QStringList{ "The puzzle has exactly one solution.\r\nDifficulty: naked single" }
             << "Check Puzzle";
         QTest::newRow("help")
             << "help"
