@@ -1,19 +1,12 @@
 // The player's pencil marks, the highlighted digit and the shaded units of the current cell.
 #include "DialogService.h"
 #include "DigitMasks.h"
+#include "GridGeometry.h"
 #include "clsBoard.h"
 #include "clsShadow.h"
 #include "clsWindowState.h"
 
 #include <QAction>
-
-namespace {
-bool SeeEachOther(int first, int second)
-{
-    const int row1 = first / 10, col1 = first % 10, row2 = second / 10, col2 = second % 10;
-    return row1 == row2 || col1 == col2 || ((row1 - 1) / 3 == (row2 - 1) / 3 && (col1 - 1) / 3 == (col2 - 1) / 3);
-}
-}
 
 int clsBoard::DigitIn(int index) const
 {
@@ -79,7 +72,7 @@ void clsBoard::ClearMarks()
 void clsBoard::ClearMarksSeenBy(int index, int digit)
 {
     for (clsFieldBox* cell : ordered)
-        if (cell->Index() != index && SeeEachOther(cell->Index(), index))
+        if (Sees(PositionOf(cell->Index()), PositionOf(index)))
             cell->SetMarks(cell->Marks() & ~DigitBit(digit));
 }
 
@@ -97,5 +90,6 @@ void clsBoard::ShowShading()
 {
     const int current = state.lngCurrentField;
     for (clsFieldBox* cell : ordered)
-        cell->SetShaded(mnuShadeUnits->isChecked() && current != 0 && SeeEachOther(cell->Index(), current));
+        cell->SetShaded(mnuShadeUnits->isChecked() && current != 0
+            && (cell->Index() == current || Sees(PositionOf(cell->Index()), PositionOf(current))));
 }
