@@ -27,11 +27,14 @@ void clsStepExplainer::Next(const std::shared_ptr<const clsShadow>& solution, co
     switch (pending) {
     case Pending::NameWrong: {
         const int cell = intWrongCell;
-        Show(NumberWrongAt(cell), false, Pending::NameWrong);
+        Show(NumberWrongAt(cell), Pending::NameWrong);
         intWrongCell = cell;
         Frame(cell, WrongFrame);
         return;
     }
+    case Pending::Describe:
+        Describe();
+        return;
     case Pending::Carry:
     case Pending::Hint:
         CarryOut(hint);
@@ -54,25 +57,32 @@ void clsStepExplainer::Explain(const clsShadow& solution)
     for (int position = 0; position < 81; ++position) {
         const int16_t digit = current.At(position).FieldValue;
         if (digit != 0 && digit != solution.At(position).FieldValue) {
-            Show(SomeNumberWrong, false, Pending::NameWrong);
+            Show(SomeNumberWrong, Pending::NameWrong);
             intWrongCell = CellIndex(position);
             return;
         }
     }
     CandidateGrid grid(current);
     if (grid.IsSolved()) {
-        Show(AllRight, false, Pending::Nothing);
+        Show(AllRight, Pending::Nothing);
         return;
     }
     for (const CellDigit& gone : colEliminated)
         grid.Eliminate(PositionOf(gone.cell), gone.digit);
     const std::vector<Step> steps = SimplestSteps(grid);
     if (steps.empty()) {
-        Show(NoTechnique, false, Pending::Hint);
+        Show(NoTechnique, Pending::Hint);
         return;
     }
-    Show(DescribeStep(steps.front()), false, Pending::Carry);
+    Show(HintSentence(steps.front()), Pending::Describe);
     step = steps.front();
+}
+
+void clsStepExplainer::Describe()
+{
+    const Step described = *step;
+    Show(DescribeStep(described), Pending::Carry);
+    step = described;
     for (const int cell : step->cells)
         Frame(cell, ProofFrame);
     for (const CellDigit& placed : step->placements)
@@ -105,16 +115,15 @@ void clsStepExplainer::ShowEliminations()
     }
 }
 
-void clsStepExplainer::ShowNotice(const Sentence& sentence, bool translateArgs)
+void clsStepExplainer::ShowNotice(const Sentence& sentence)
 {
-    Show(sentence, translateArgs, Pending::Nothing);
+    Show(sentence, Pending::Nothing);
 }
 
-void clsStepExplainer::Show(const Sentence& sentence, bool translateArgs, Pending next)
+void clsStepExplainer::Show(const Sentence& sentence, Pending next)
 {
     Clear();
     shown = sentence;
-    bolTranslateArgs = translateArgs;
     pending = next;
     ShowInLanguage();
 }
@@ -123,12 +132,7 @@ void clsStepExplainer::ShowInLanguage()
 {
     if (shown.strTemplate.empty())
         return;
-    std::vector<std::string> args = shown.colArgs;
-    if (bolTranslateArgs)
-        for (std::string& arg : args)
-            arg = translate(QString::fromStdString(arg)).toStdString();
-    const QString text = translate(QString::fromStdString(shown.strTemplate));
-    label.setText(QString::fromStdString(FillIn(text.toStdString(), args)));
+    label.setText(QString::fromStdString(translate(shown)));
 }
 
 void clsStepExplainer::Frame(int cell, const QColor& color)

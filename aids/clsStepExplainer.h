@@ -1,8 +1,9 @@
 #pragma once
-// "Nächsten Schritt erklären": what the player can do next, and why. A first call names a
-// wrong number or explains the simplest step of the ladder, framing its cells on the board
-// and writing its sentence into the window's label; the explanation stays until a digit
-// on the board changes. A second call without a change in between carries the step out.
+// "Nächsten Schritt erklären": what the player can do next, and why, in three grades. A
+// first call names a wrong number, or the technique of the simplest step of the ladder and
+// where to look; a second call without a change in between explains the step, framing
+// its cells on the board; a third carries it out. The sentences go into the window's
+// label and stay until a digit on the board changes.
 // Candidates removed by carried-out steps are kept for the puzzle's solution, so that the
 // next explanation goes further, and are shown while the candidate display is on.
 #include "Step.h"
@@ -23,7 +24,7 @@ class clsShadow;
 
 class clsStepExplainer {
 public:
-    using Translator = std::function<QString(const QString&)>;
+    using Translator = std::function<std::string(const Sentence&)>;
     // Writes into `label` the sentences that `translate` puts into the current language;
     // a digit that changes in `history` ends the explanation.
     clsStepExplainer(clsBoard& board, clsBoardHistory& history, QLabel& label, Translator translate);
@@ -33,9 +34,8 @@ public:
     void Next(const std::shared_ptr<const clsShadow>& solution, const std::function<void()>& hint);
     // Takes the kept candidates out of the lists that the candidate display shows.
     void ShowEliminations();
-    // Shows a sentence that no step follows (the rating of a new puzzle); its arguments
-    // are translated too unless `translateArgs` is false (numbers and times).
-    void ShowNotice(const Sentence& sentence, bool translateArgs = true);
+    // Shows a sentence that no step follows (the rating of a new puzzle, the time).
+    void ShowNotice(const Sentence& sentence);
     // Writes the sentence on show again in the current language.
     void ShowInLanguage();
     // Removes the sentence and the frames; nothing is pending any more.
@@ -56,11 +56,12 @@ public:
 
 private:
     // What a call without a change in between does next.
-    enum class Pending { Nothing, NameWrong, Carry, Hint };
+    enum class Pending { Nothing, NameWrong, Describe, Carry, Hint };
 
-    void Show(const Sentence& sentence, bool translateArgs, Pending next);
+    void Show(const Sentence& sentence, Pending next);
     void Frame(int cell, const QColor& color);
     void Explain(const clsShadow& solution);
+    void Describe();
     void CarryOut(const std::function<void()>& hint);
 
     clsBoard& board;
@@ -68,7 +69,6 @@ private:
     Translator translate;
 
     Sentence shown;
-    bool bolTranslateArgs = false;
     Pending pending = Pending::Nothing;
     std::optional<Step> step;   // the step explained
     int intWrongCell = 0;       // the first wrong number's cell index

@@ -1,6 +1,6 @@
 #include "CheckCommand.h"
 
-#include "CellName.h"
+#include "ShortCellName.h"
 #include "PuzzleCheck.h"
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
@@ -23,12 +23,12 @@ std::string VerdictLine(const PuzzleVerdict& verdict)
     case PuzzleVerdict::Kind::Several:
         line = "several";
         for (int cell : verdict.cells)
-            line += ' ' + CellName(cell);
+            line += ' ' + ShortCellName(cell);
         break;
     case PuzzleVerdict::Kind::None:
         line = "none";
         for (const GivenChange& change : verdict.changes)
-            line += ' ' + CellName(change.intCell) + '=' + char('0' + change.intDigit);
+            line += ' ' + ShortCellName(change.intCell) + '=' + char('0' + change.intDigit);
         break;
     }
     return line;

@@ -1,7 +1,7 @@
 #include "RateCommand.h"
 
 #include "CandidateGrid.h"
-#include "CellName.h"
+#include "ShortCellName.h"
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
 #include "Rating.h"
@@ -19,9 +19,9 @@ std::string Changes(const Step& step)
 {
     std::ostringstream text;
     for (const CellDigit& placement : step.placements)
-        text << ' ' << CellName(placement.cell) << '=' << placement.digit;
+        text << ' ' << ShortCellName(placement.cell) << '=' << placement.digit;
     for (const CellDigit& elimination : step.eliminations)
-        text << ' ' << CellName(elimination.cell) << '-' << elimination.digit;
+        text << ' ' << ShortCellName(elimination.cell) << '-' << elimination.digit;
     return text.str();
 }
 }
@@ -37,6 +37,7 @@ int RunRate(const std::vector<std::string>& args)
     std::array<int, TechniqueCount> hardestCounts{};
     int stuck = 0;
     long steps = 0;
+    long difficulty = 0;
     const bool read = ForEachPuzzleLine(args[0], [&](int, const CellDigits& digits) {
         const clsShadow puzzle = GridOf(digits);
         std::vector<Step> shown;
@@ -52,15 +53,17 @@ int RunRate(const std::vector<std::string>& args)
             ++hardestCounts[size_t(*rating.hardest)];
         stuck += rating.bolSolved ? 0 : 1;
         steps += rating.intSteps;
+        difficulty += rating.intDifficulty;
         std::cout << (rating.bolSolved ? "solved " : "stuck ")
                   << (rating.hardest ? TechniqueName(*rating.hardest) : std::string("none")) << ' ' << rating.intSteps
-                  << ' ' << rating.final.Line() << "\n";
+                  << ' ' << rating.intDifficulty << ' ' << rating.final.Line() << "\n";
     });
     if (!read)
         return 2;
     std::cout << "rated " << timing.Count() << ":";
     for (int technique = 0; technique < TechniqueCount; ++technique)
         std::cout << ' ' << TechniqueName(Technique(technique)) << ' ' << hardestCounts[size_t(technique)] << ',';
-    std::cout << " stuck " << stuck << ", steps " << steps << ", " << timing.Describe() << "\n";
+    std::cout << " stuck " << stuck << ", steps " << steps << ", difficulty " << difficulty << ", " << timing.Describe()
+              << "\n";
     return 0;
 }

@@ -10,7 +10,7 @@
 
 // An empty cell with one candidate left.
 std::vector<Step> FindNakedSingles(const CandidateGrid& grid);
-// A digit with one place left in a unit.
+// A digit with one place left in a unit; blocks come first, as players scan.
 std::vector<Step> FindHiddenSingles(const CandidateGrid& grid);
 // A digit whose places in a block lie in one row or column (pointing), or whose places
 // in a row or column lie in one block (claiming): it goes from the rest of the other unit.

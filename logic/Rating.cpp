@@ -7,7 +7,7 @@
 
 Rating Rate(const CandidateGrid& start, Technique hardest, const std::function<void(const Step&)>& onStep)
 {
-    Rating rating{ false, std::nullopt, 0, start };
+    Rating rating{ false, std::nullopt, 0, 0, start };
     CandidateGrid& grid = rating.final;
     while (!grid.IsSolved() && !grid.IsBroken()) {
         std::vector<Step> steps = SimplestSteps(grid, hardest);
@@ -19,6 +19,7 @@ Rating Rate(const CandidateGrid& start, Technique hardest, const std::function<v
             if (step.placements.empty() && step.eliminations.empty())
                 continue;
             ++rating.intSteps;
+            rating.intDifficulty += TechniqueWeight(step.technique);
             if (onStep)
                 onStep(step);
         }

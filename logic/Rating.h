@@ -6,6 +6,8 @@
 // that still changed the grid when their turn came, each with only what it changed. A
 // solve ends when the grid is full, when no technique up to the limit finds anything
 // (stuck), or when an empty cell has no candidate left (stuck too: no solution).
+// The difficulty number adds up the weights (TechniqueWeight) of the steps counted: it
+// grows with how hard the techniques are and with how often the solve needs them.
 #include "CandidateGrid.h"
 #include "Step.h"
 
@@ -16,6 +18,7 @@ struct Rating {
     bool bolSolved = false;
     std::optional<Technique> hardest; // none when the grid needed no step at all
     int intSteps = 0;
+    int intDifficulty = 0;            // the difficulty number
     CandidateGrid final;              // the grid where the solve ended
 };
 

@@ -3,9 +3,10 @@
 // and what follows from it (digits placed, candidates removed). Cells are written
 // 10 x row + column (11..99); rows, columns and blocks are numbered 1..9, block 1 top
 // left and block 9 bottom right in reading order. Lists are in reading order, except:
-// the cells of a wing are the pivot, the pincer with x and z and the pincer with y and
-// z, its digits x, y and z, and z is the digit that goes; the cells of a Skyscraper or
-// 2-String Kite are the two far ends of its links, then the two near ends.
+// the cells of a single are its target, then the filled cells that prove it; the cells
+// of a wing are the pivot, the pincer with x and z and the pincer with y and z, its
+// digits x, y and z, and z is the digit that goes; the cells of a Skyscraper or 2-String
+// Kite are the two far ends of its links, then the two near ends.
 #include "Technique.h"
 
 #include <vector>

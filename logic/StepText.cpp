@@ -1,5 +1,7 @@
 #include "StepText.h"
 
+#include "GridGeometry.h"
+
 #include <algorithm>
 #include <array>
 
@@ -29,6 +31,11 @@ bool IsLine(Kind kind) { return kind != Kind::Block; }
 // The other kind of line: columns cross rows, rows cross columns.
 Kind Cross(Kind line) { return line == Kind::Row ? Kind::Column : Kind::Row; }
 
+bool IsNakedSubset(Technique technique)
+{
+    return technique == Technique::NakedPair || technique == Technique::NakedTriple || technique == Technique::NakedQuad;
+}
+
 // The template of a technique whose sentence reads units of the kinds first and second
 // (for most techniques only the first counts, for singles and wings neither); empty for
 // a pair of kinds that the technique never has.
@@ -37,107 +44,173 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     const std::string name = " (" + GermanName(technique) + ").";
     switch (technique) {
     case Technique::NakedSingle:
-        return "In Zeile %1, Spalte %2 bleibt nur noch die %3" + name;
+        return "In %1 bleibt nur noch die %2" + name;
     case Technique::HiddenSingle:
         if (first == Kind::Block)
-            return "In Block %1 passt die %2 nur noch in Zeile %3, Spalte %4" + name;
-        return "In " + std::string(Word(first)) + " %1 passt die %2 nur noch in "
-            + Word(Cross(first)) + " %3" + name;
+            return "In Block %1 passt die %2 nur noch in %3" + name;
+        return "In " + std::string(Word(first)) + " %1 passt die %2 nur noch in " + Word(Cross(first)) + " %3" + name;
     case Technique::LockedCandidates:
         if (IsLine(first) == IsLine(second))
             return {};
-        return "Die %1 in " + std::string(Word(first)) + " %2 steht sicher in " + Word(second) + " %3, also fällt sie in "
-            + Word(second) + " %3 außerhalb von " + Word(first) + " %2 weg" + name;
+        return "In " + std::string(Word(first)) + " %2 kommt die %1 nur in " + Word(second) + " %3 vor, also fällt sie im "
+            "Rest von " + Word(second) + " %3 weg" + name;
     case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
-        return "In " + std::string(Word(first)) + " %1 teilen sich die Felder %2 die Zahlen %3, also fallen diese in den "
-            "anderen Feldern " + OfThe(first) + " weg" + name;
+        return "In " + std::string(Word(first)) + " %1 teilen sich die Felder "
+            + (IsLine(first) ? "in den " + Plural(Cross(first)) + " %2" : std::string("in %2"))
+            + " die Zahlen %3, also fallen diese Zahlen im Rest " + OfThe(first) + " weg" + name;
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad:
-        return "In " + std::string(Word(first)) + " %1 passen die Zahlen %2 nur noch in die Felder %3, also fallen dort "
-            "alle anderen Zahlen weg" + name;
+        return "In " + std::string(Word(first)) + " %1 passen die Zahlen %2 nur noch in "
+            + (IsLine(first) ? "die " + Plural(Cross(first)) + " %3" : std::string("%3"))
+            + ", also fallen dort alle anderen Zahlen weg" + name;
     case Technique::XWing:
     case Technique::Swordfish:
     case Technique::Jellyfish:
         if (!IsLine(first))
             return {};
-        return "Die %1 steht in den " + Plural(first) + " %2 nur in den " + Plural(Cross(first))
-            + " %3, also fällt sie in diesen " + Plural(Cross(first)) + " aus allen anderen " + Plural(first) + " weg" + name;
+        return "Die %1 kann in den " + Plural(first) + " %2 nur in den " + Plural(Cross(first))
+            + " %3 stehen, also fällt sie im Rest dieser " + Plural(Cross(first)) + " weg" + name;
     case Technique::XYWing:
-        return "Feld %1 hat nur %2 und %3 und sieht die Felder %4 (%2 oder %5) und %6 (%3 oder %5): eines von beiden wird "
-               "zur %5, also fällt die %5 in jedem Feld weg, das beide sieht" + name;
+        return "Das Feld in %1 kann nur %2 oder %3 sein und sieht die Felder in %4 (%2 oder %5) und in %6 (%3 oder %5): "
+               "in einem der beiden steht also die %5, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::XYZWing:
+        return "Das Feld in %1 kann nur %2, %3 oder %4 sein und sieht die Felder in %5 (%2 oder %4) und in %6 (%3 oder %4): "
+               "in einem der drei steht also die %4, und sie fällt in jedem Feld weg, das alle drei sieht" + name;
     case Technique::Skyscraper:
         if (!IsLine(first))
             return {};
         return "Die %1 hat in den " + Plural(first) + " %2 nur je zwei Felder, zwei davon in " + Word(Cross(first))
-            + " %3: eines der Felder %4 hält also die %1, und sie fällt in jedem Feld weg, das beide sieht" + name;
+            + " %3: also steht die %1 in %4 oder in %5, und sie fällt in jedem Feld weg, das beide sieht" + name;
     case Technique::TwoStringKite:
-        return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: eines der "
-               "Felder %5 hält also die %1, und sie fällt in jedem Feld weg, das beide sieht" + name;
-    case Technique::XYZWing:
-        return "Feld %1 hat nur %2, %3 und %4 und sieht die Felder %5 (%2 oder %4) und %6 (%3 oder %4): eines der drei "
-               "wird zur %4, also fällt die %4 in jedem Feld weg, das alle drei sieht" + name;
+        return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
+               "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
     }
     return {};
 }
 
-std::string CellText(int cell)
+// The joining templates of lists: the list so far and the next item, and the last item.
+constexpr const char* AndTemplate = "%1 und %2";
+constexpr const char* CellNameTemplate = "Zeile %1, Spalte %2";
+
+Sentence Joined(std::vector<Sentence> items, const char* separator)
 {
-    return { '(', char('0' + cell / 10), ',', char('0' + cell % 10), ')' };
+    if (items.size() <= 1)
+        return items.empty() ? Sentence() : std::move(items.front());
+    Sentence last = std::move(items.back());
+    items.pop_back();
+    if (items.size() == 1)
+        return { AndTemplate, { std::move(items.front()), std::move(last) } };
+    Sentence head = std::move(items.front());
+    items.erase(items.begin());
+    items.push_back(std::move(last));
+    return { std::string("%1") + separator + "%2", { std::move(head), Joined(std::move(items), separator) } };
 }
 
-template <class Item, class Show>
-std::string Joined(const std::vector<Item>& items, const Show& show)
-{
-    std::string text;
-    for (const Item& item : items)
-        text += (text.empty() ? "" : ", ") + show(item);
-    return text;
-}
+Sentence Number(int value) { return std::to_string(value); }
 
-std::vector<std::string> ArgsOf(const Step& step)
+std::vector<Sentence> ArgsOf(const Step& step)
 {
-    const auto number = [](int value) { return std::to_string(value); };
-    const auto digit = [&](size_t index) { return number(step.digits.at(index)); };
-    const auto cell = [&](size_t index) { return CellText(step.cells.at(index)); };
-    const int first = step.cells.empty() ? 0 : step.cells.front();
+    const auto digit = [&](size_t index) { return Number(step.digits.at(index)); };
+    const auto cell = [&](size_t index) { return CellName(step.cells.at(index)); };
+    const auto unitNumbers = [&](size_t from, size_t to) {
+        std::vector<int> numbers;
+        for (size_t index = from; index < to; ++index)
+            numbers.push_back(step.units.at(index).number);
+        return NumberList(numbers);
+    };
     switch (step.technique) {
     case Technique::NakedSingle:
-        return { number(first / 10), number(first % 10), digit(0) };
+        return { cell(0), digit(0) };
     case Technique::HiddenSingle:
         if (step.units.at(0).kind == Kind::Block)
-            return { number(step.units[0].number), digit(0), number(first / 10), number(first % 10) };
-        return { number(step.units[0].number), digit(0), number(step.units[0].kind == Kind::Row ? first % 10 : first / 10) };
+            return { Number(step.units[0].number), digit(0), cell(0) };
+        return { Number(step.units[0].number), digit(0),
+            Number(step.units[0].kind == Kind::Row ? step.cells.at(0) % 10 : step.cells.at(0) / 10) };
     case Technique::LockedCandidates:
-        return { digit(0), number(step.units.at(0).number), number(step.units.at(1).number) };
+        return { digit(0), Number(step.units.at(0).number), Number(step.units.at(1).number) };
     case Technique::XWing:
     case Technique::Swordfish:
-    case Technique::Jellyfish: {
-        const auto middle = step.units.begin() + std::ptrdiff_t(step.units.size() / 2);
-        const auto unitNumber = [&](const Unit& unit) { return number(unit.number); };
-        return { digit(0), Joined(std::vector<Unit>(step.units.begin(), middle), unitNumber),
-            Joined(std::vector<Unit>(middle, step.units.end()), unitNumber) };
-    }
+    case Technique::Jellyfish:
+        return { digit(0), unitNumbers(0, step.units.size() / 2), unitNumbers(step.units.size() / 2, step.units.size()) };
     case Technique::Skyscraper:
-        return { digit(0), number(step.units.at(0).number) + ", " + number(step.units.at(1).number),
-            number(step.units.at(2).number), cell(0) + ", " + cell(1) };
+        return { digit(0), unitNumbers(0, 2), Number(step.units.at(2).number), cell(0), cell(1) };
     case Technique::TwoStringKite:
-        return { digit(0), number(step.units.at(0).number), number(step.units.at(1).number),
-            number(step.units.at(2).number), cell(0) + ", " + cell(1) };
+        return { digit(0), Number(step.units.at(0).number), Number(step.units.at(1).number),
+            Number(step.units.at(2).number), cell(0), cell(1) };
     case Technique::XYWing:
         return { cell(0), digit(0), digit(1), cell(1), digit(2), cell(2) };
     case Technique::XYZWing:
         return { cell(0), digit(0), digit(1), digit(2), cell(1), cell(2) };
-    default: // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
-        const std::string cells = Joined(step.cells, CellText);
-        const std::string digits = Joined(step.digits, number);
-        const bool naked = step.technique == Technique::NakedPair || step.technique == Technique::NakedTriple
-            || step.technique == Technique::NakedQuad;
-        return { number(step.units.at(0).number), naked ? cells : digits, naked ? digits : cells };
+    default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
+        const Unit unit = step.units.at(0);
+        std::vector<int> crossing; // in a line, the cells' places on the crossing lines
+        for (const int cellIndex : step.cells)
+            crossing.push_back(unit.kind == Kind::Row ? cellIndex % 10 : cellIndex / 10);
+        const Sentence cells = unit.kind == Kind::Block ? CellList(step.cells) : NumberList(crossing);
+        const Sentence digits = NumberList(step.digits);
+        const bool naked = IsNakedSubset(step.technique);
+        return { Number(unit.number), naked ? cells : digits, naked ? digits : cells };
+    }
     }
 }
+
+// The technique with its indefinite article, as the object of "es gibt".
+std::string HintName(Technique technique)
+{
+    static const std::array<const char*, TechniqueCount> names{ "einen nackten Einzelnen", "einen versteckten Einzelnen",
+        "eine Reihe-Block-Überschneidung", "ein nacktes Paar", "ein verstecktes Paar", "einen nackten Dreier",
+        "einen versteckten Dreier", "einen X-Wing", "einen XY-Wing", "einen nackten Vierer", "einen versteckten Vierer",
+        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle" };
+    return names[size_t(technique)];
+}
+
+// The patterns of one digit across several lines: a hint names the digit, not a unit.
+bool IsAcrossLines(Technique technique)
+{
+    return technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish
+        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite;
+}
+
+constexpr std::array<const char*, 3> UnitNameTemplates{ "Zeile %1", "Spalte %1", "Block %1" };
+constexpr const char* HintInTemplate = "In %1 gibt es %2.";
+constexpr const char* HintForTemplate = "Für die %1 gibt es %2.";
+
+// "leicht", "mittel", "schwer": the grades of the generator, by what a puzzle needs.
+std::string GradeWord(Technique technique)
+{
+    if (technique == Technique::NakedSingle)
+        return "leicht";
+    return technique == Technique::HiddenSingle ? "mittel" : "schwer";
+}
+}
+
+Sentence CellName(int cell)
+{
+    return { CellNameTemplate, { Number(cell / 10), Number(cell % 10) } };
+}
+
+Sentence ListOf(std::vector<Sentence> items)
+{
+    return Joined(std::move(items), ", ");
+}
+
+Sentence NumberList(const std::vector<int>& numbers)
+{
+    std::vector<Sentence> items;
+    for (const int number : numbers)
+        items.push_back(Number(number));
+    return ListOf(std::move(items));
+}
+
+Sentence CellList(const std::vector<int>& cells)
+{
+    std::vector<Sentence> names;
+    for (const int cell : cells)
+        names.push_back(CellName(cell));
+    return Joined(std::move(names), "; ");
 }
 
 Sentence DescribeStep(const Step& step)
@@ -147,22 +220,33 @@ Sentence DescribeStep(const Step& step)
     return { StepTemplate(step.technique, first, second), ArgsOf(step) };
 }
 
+Sentence HintSentence(const Step& step)
+{
+    const Sentence name = HintName(step.technique);
+    if (IsAcrossLines(step.technique))
+        return { HintForTemplate, { Number(step.digits.at(0)), name } };
+    const Unit area = step.units.empty() ? Unit{ Kind::Block, BlockOf(PositionOf(step.cells.at(0))) + 1 } : step.units[0];
+    return { HintInTemplate, { Sentence(UnitNameTemplates[size_t(area.kind)], { Number(area.number) }), name } };
+}
+
 Sentence RatingSentence(Technique technique)
 {
-    return { "Schwierigkeit: %1", { GermanName(technique) } };
+    return { "Schwierigkeit: %1 (%2)", { GradeWord(technique), GermanName(technique) } };
 }
 
 std::string GermanName(Technique technique)
 {
     static const std::array<const char*, TechniqueCount> names{ "nackter Einzelner", "versteckter Einzelner",
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
-        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Swordfish", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Jellyfish" };
+        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle" };
     return names[size_t(technique)];
 }
 
 std::vector<std::string> LogicTexts()
 {
-    std::vector<std::string> texts{ RatingSentence(Technique::NakedSingle).strTemplate };
+    std::vector<std::string> texts{ RatingSentence(Technique::NakedSingle).strTemplate, CellNameTemplate, AndTemplate,
+        HintInTemplate, HintForTemplate };
+    texts.insert(texts.end(), UnitNameTemplates.begin(), UnitNameTemplates.end());
     const auto add = [&](const std::string& text) {
         if (!text.empty() && std::ranges::find(texts, text) == texts.end())
             texts.push_back(text);
@@ -172,6 +256,8 @@ std::vector<std::string> LogicTexts()
             for (const Kind second : Kinds)
                 add(StepTemplate(Technique(technique), first, second));
         add(GermanName(Technique(technique)));
+        add(GradeWord(Technique(technique)));
+        add(HintName(Technique(technique)));
     }
     return texts;
 }

@@ -9,3 +9,10 @@ std::string TechniqueName(Technique technique)
         "swordfish", "xyz-wing", "skyscraper", "two-string-kite", "jellyfish" };
     return names[size_t(technique)];
 }
+
+int TechniqueWeight(Technique technique)
+{
+    static constexpr std::array weights{ 1, 2, 5, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 28, 32 };
+    static_assert(weights.size() == TechniqueCount, "every technique has its weight");
+    return weights[size_t(technique)];
+}

@@ -28,3 +28,6 @@ inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
 
 // The technique's name for tools and files, lower case with hyphens ("naked-single").
 std::string TechniqueName(Technique technique);
+// What one step of the technique adds to a puzzle's difficulty number (Rating.h): 1 for a
+// naked single, growing along the ladder as the patterns get harder to see.
+int TechniqueWeight(Technique technique);

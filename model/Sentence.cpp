@@ -2,7 +2,16 @@
 
 std::string Sentence::Text() const
 {
-    return FillIn(strTemplate, colArgs);
+    return Text([](const std::string& text) { return text; });
+}
+
+std::string Sentence::Text(const std::function<std::string(const std::string&)>& translate) const
+{
+    std::vector<std::string> args;
+    args.reserve(colArgs.size());
+    for (const Sentence& arg : colArgs)
+        args.push_back(arg.Text(translate));
+    return FillIn(translate(strTemplate), args);
 }
 
 std::string FillIn(const std::string& strTemplate, const std::vector<std::string>& colArgs)

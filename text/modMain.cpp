@@ -72,7 +72,11 @@ QString modMain::TranslateKnownText(const QString& text) const
 
 std::string modMain::Message(const Sentence& sentence)
 {
-    return FillIn(TranslateText(QString::fromStdString(sentence.strTemplate)).toStdString(), sentence.colArgs);
+    const auto known = [this](const std::string& text) { return TranslateKnownText(QString::fromStdString(text)).toStdString(); };
+    std::vector<std::string> args;
+    for (const Sentence& arg : sentence.colArgs)
+        args.push_back(arg.Text(known));
+    return FillIn(TranslateText(QString::fromStdString(sentence.strTemplate)).toStdString(), args);
 }
 
 QString modMain::SourceText(const QString& text) const

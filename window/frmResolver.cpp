@@ -30,7 +30,7 @@ const QColor White{ 255, 255, 255 };
 // Below the board, each in a band of its own: the explanation, as high as its longest
 // sentence needs, then the note editor, then the generating warning or the entry's help.
 constexpr int ExplainTop = 4035;
-constexpr int ExplainHeight = 1080;
+constexpr int ExplainHeight = 1260;
 constexpr int NotesTop = ExplainTop + ExplainHeight + 15;
 constexpr int MessageTop = NotesTop + 405;
 // The controls fill this under the menu bar, and the window keeps its size: the board,
@@ -110,7 +110,7 @@ frmResolver::frmResolver(clsSettingsStore& store, DialogService& shownDialogs, c
     solver = std::make_unique<clsSolver>(*this, dialogs, board);
     aids = std::make_unique<clsPlayerAids>(*board, state, *solver, dialogs, shadow);
     explainer = std::make_unique<clsStepExplainer>(*board, *history, *lblExplain,
-        [this](const QString& text) { return module.TranslateText(text); });
+        [this](const Sentence& sentence) { return module.Message(sentence); });
     ConnectCommands();
     BuildKeys();
     BuildClock();

@@ -144,11 +144,11 @@ void frmResolver::ClockAfterChange()
     const int64_t seconds = ms / 1000;
     const std::optional<int64_t> best = playingTimes.Best(gameGrade);
     if (playingTimes.Beats(gameGrade, seconds)) {
-        explainer->ShowNotice({ NewBestTemplate(gameGrade), { clsGameTimer::Text(ms) } }, false);
+        explainer->ShowNotice({ NewBestTemplate(gameGrade), { clsGameTimer::Text(ms) } });
         TellIfNotStored(playingTimes.SaveBest(gameGrade, seconds), "Die Bestzeit konnte nicht gespeichert werden.");
     } else if (best) {
-        explainer->ShowNotice({ "Gelöst in %1. Bestzeit: %2.", { clsGameTimer::Text(ms), clsGameTimer::Text(*best * 1000) } }, false);
+        explainer->ShowNotice({ "Gelöst in %1. Bestzeit: %2.", { clsGameTimer::Text(ms), clsGameTimer::Text(*best * 1000) } });
     } else {
-        explainer->ShowNotice({ "Gelöst in %1.", { clsGameTimer::Text(ms) } }, false);
+        explainer->ShowNotice({ "Gelöst in %1.", { clsGameTimer::Text(ms) } });
     }
 }

@@ -45,10 +45,7 @@ std::string Difficulty(const CellDigits& digits, modMain& module)
         return "Schwierigkeit: mit den Techniken des Programms nicht lösbar";
     if (!rating.hardest)
         return {};
-    Sentence sentence = RatingSentence(*rating.hardest);
-    for (std::string& technique : sentence.colArgs) // the technique's name in the window's language too
-        technique = module.TranslateKnownText(QString::fromStdString(technique)).toStdString();
-    return module.Message(sentence);
+    return module.Message(RatingSentence(*rating.hardest));
 }
 
 // Where a puzzle text comes from, in the words of the window's questions (German, each

@@ -131,7 +131,7 @@ private slots:
         f->Paste(Puzzle);
         f->Type(13, "1"); // the player's mistake is no typo of the puzzle
         f->Key(13, Qt::Key_F7);
-        QCOMPARE(f->dialogs.Prompts(), QStringList{ "Das Rätsel hat genau eine Lösung.\r\nSchwierigkeit: nackter Einzelner" });
+        QCOMPARE(f->dialogs.Prompts(), QStringList{ "Das Rätsel hat genau eine Lösung.\r\nSchwierigkeit: leicht (nackter Einzelner)" });
     }
 };
 

@@ -39,7 +39,7 @@ private slots:
         f->SetBoard(Puzzle);
         QTest::keyClick(f->Cell(11), Qt::Key_F7);
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QCOMPARE(f->dialogs.messages.shown[0].prompt, "Das Rätsel hat genau eine Lösung." + CrLf + "Schwierigkeit: nackter Einzelner");
+        QCOMPARE(f->dialogs.messages.shown[0].prompt, "Das Rätsel hat genau eine Lösung." + CrLf + "Schwierigkeit: leicht (nackter Einzelner)");
         QCOMPARE(f->dialogs.messages.shown[0].title, std::string("Rätsel prüfen"));
         QCOMPARE(f->dialogs.messages.shown[0].buttons, int(MsgBox::OkInformation));
         QVERIFY(Framed().isEmpty());
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(f->BoardLine(), Puzzle);
         QVERIFY(f->Cell(33)->isReadOnly()); // still a given
         QTest::keyClick(f->Cell(11), Qt::Key_F7);
-        QCOMPARE(f->dialogs.Prompts().last(), QString("Das Rätsel hat genau eine Lösung.\r\nSchwierigkeit: nackter Einzelner"));
+        QCOMPARE(f->dialogs.Prompts().last(), QString("Das Rätsel hat genau eine Lösung.\r\nSchwierigkeit: leicht (nackter Einzelner)"));
     }
 
     void aBoardWithoutAPuzzleOrWithTooFewNumbersIsToldSo_data()

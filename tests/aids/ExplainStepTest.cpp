@@ -84,25 +84,33 @@ private slots:
         QVERIFY(Frames().isEmpty());
     }
 
-    void aSingleIsExplainedThenCarriedOut_data()
+    void aSingleIsHintedExplainedThenCarriedOut_data()
     {
-        AddLanguages(QStringList{ "In Zeile 5, Spalte 5 bleibt nur noch die 5 (nackter Einzelner)." },
-            QStringList{ "Only the 5 is left in row 5, column 5 (naked single)." });
+        AddLanguages(QStringList{ "In Block 5 gibt es einen nackten Einzelnen.",
+                         "In Zeile 5, Spalte 5 bleibt nur noch die 5 (nackter Einzelner)." },
+            QStringList{ "There is a naked single in block 5.", "Only the 5 is left in row 5, column 5 (naked single)." });
     }
-    void aSingleIsExplainedThenCarriedOut()
+    void aSingleIsHintedExplainedThenCarriedOut()
     {
         QFETCH(bool, english);
         QFETCH(QStringList, texts);
         StartIn(english);
         f->SetBoard(Puzzle);
-        Explain();
+        Explain(); // the first call names the technique and where to look
         QCOMPARE(Shown(), texts[0]);
-        QCOMPARE(Frames(), (QList<QPair<int, QColor>>{ { 55, clsStepExplainer::TargetFrame } }));
-        QVERIFY(f->Cell(55)->text().isEmpty());
-        QCOMPARE(f->Cell(55)->BackColor(), BoardColors::Normal); // the frame leaves the colour alone
+        QVERIFY(Frames().isEmpty());
         QVERIFY(W().shadow.bolShadowActivated);
 
-        Explain(); // the second call carries it out, through the change handling
+        Explain(); // the second explains it: the cell and the digits it sees, one cell for each
+        QCOMPARE(Shown(), texts[1]);
+        const QColor proof = clsStepExplainer::ProofFrame;
+        QCOMPARE(Frames(), (QList<QPair<int, QColor>>{ { 15, proof }, { 25, proof }, { 45, proof }, { 51, proof },
+                               { 54, proof }, { 55, clsStepExplainer::TargetFrame }, { 56, proof }, { 59, proof },
+                               { 65, proof } }));
+        QVERIFY(f->Cell(55)->text().isEmpty());
+        QCOMPARE(f->Cell(55)->BackColor(), BoardColors::Normal); // the frame leaves the colour alone
+
+        Explain(); // the third call carries it out, through the change handling
         QCOMPARE(f->Cell(55)->text(), QString("5"));
         QCOMPARE(f->Cell(55)->BackColor(), BoardColors::Marked);
         QVERIFY(Shown().isEmpty());
@@ -123,17 +131,18 @@ private slots:
         f->Type(88, "3"); // any digit changes the board
         QVERIFY(Shown().isEmpty());
         QVERIFY(Frames().isEmpty());
-        Explain(); // a fresh explanation, not the old step carried out
+        Explain(); // a fresh hint, not the old step carried out
         QCOMPARE(f->Cell(55)->text(), QString());
-        QCOMPARE(Shown(), QString("In Zeile 5, Spalte 5 bleibt nur noch die 5 (nackter Einzelner)."));
+        QCOMPARE(Shown(), QString("In Block 5 gibt es einen nackten Einzelnen."));
     }
 
     void anEliminationIsExplainedThenShown_data()
     {
-        AddLanguages(QStringList{ "Die 5 in Block 5 steht sicher in Zeile 4, also fällt sie in Zeile 4 außerhalb von "
-                                 "Block 5 weg (Reihe-Block-Überschneidung)." },
-            QStringList{ "In block 5 the 5 can only be in row 4, so it is removed from the cells of row 4 outside "
-                        "block 5 (locked candidates)." });
+        AddLanguages(QStringList{ "In Block 5 gibt es eine Reihe-Block-Überschneidung.",
+                         "In Block 5 kommt die 5 nur in Zeile 4 vor, also fällt sie im Rest von Zeile 4 weg "
+                         "(Reihe-Block-Überschneidung)." },
+            QStringList{ "There is a locked candidate in block 5.",
+                "In block 5 the 5 can only be in row 4, so it is removed from the rest of row 4 (locked candidates)." });
     }
     void anEliminationIsExplainedThenShown()
     {
@@ -146,11 +155,14 @@ private slots:
 
         Explain();
         QCOMPARE(Shown(), texts[0]);
+        QVERIFY(Frames().isEmpty());
+        Explain();
+        QCOMPARE(Shown(), texts[1]);
         const QColor proof = clsStepExplainer::ProofFrame;
         const QColor target = clsStepExplainer::TargetFrame;
         QCOMPARE(Frames(), (QList<QPair<int, QColor>>{ { 41, target }, { 43, target }, { 44, proof }, { 45, proof },
                                { 47, target }, { 48, target }, { 49, target } }));
-        QCOMPARE(f->Cell(41)->text(), QString("568")); // nothing goes before the second call
+        QCOMPARE(f->Cell(41)->text(), QString("568")); // nothing goes before the third call
 
         Explain();
         QVERIFY(Shown().isEmpty());
@@ -197,10 +209,10 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("rating");
-        QTest::newRow("Leicht") << false << "mnuEasy" << "Schwierigkeit: nackter Einzelner";
-        QTest::newRow("Mittel") << false << "mnuMedium" << "Schwierigkeit: versteckter Einzelner";
-        QTest::newRow("Easy") << true << "mnuEasy" << "Difficulty: naked single";
-        QTest::newRow("Medium") << true << "mnuMedium" << "Difficulty: hidden single";
+        QTest::newRow("Leicht") << false << "mnuEasy" << "Schwierigkeit: leicht (nackter Einzelner)";
+        QTest::newRow("Mittel") << false << "mnuMedium" << "Schwierigkeit: mittel (versteckter Einzelner)";
+        QTest::newRow("Easy") << true << "mnuEasy" << "Difficulty: easy (naked single)";
+        QTest::newRow("Medium") << true << "mnuMedium" << "Difficulty: medium (hidden single)";
     }
     void aNewPuzzleShowsItsRating()
     {

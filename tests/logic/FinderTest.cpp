@@ -13,12 +13,20 @@ struct FinderCase {
 
 const FinderCase FinderCases[] = {
     { "NakedSingle", FindNakedSingles, "45=7", { "naked-single 45 | | 7 | 45=7" } },
+    // 45 sees every digit but the 7 placed in its row, column and block
+    { "NakedSingleNamesWhatProvesIt", FindNakedSingles, "41:1 42:2 15:3 25:4 35:5 56:6 64:8 55:9",
+        { "naked-single 45 15 25 35 41 42 55 56 64 | | 7 | 45=7" } },
     { "NakedSingleNotWithTwo", FindNakedSingles, "45=37", {} },
     { "NakedSingleNotOnAFilledCell", FindNakedSingles, "45:7", {} },
     { "HiddenSingleInARow", FindHiddenSingles, "r4-7 42+7", { "hidden-single 42 | r4 | 7 | 42=7" } },
     { "HiddenSingleInABlock", FindHiddenSingles, "b5-3 56+3", { "hidden-single 56 | b5 | 3 | 56=3" } },
     { "HiddenSingleInEveryUnit", FindHiddenSingles, "r4-7 c2-7 42+7",
         { "hidden-single 42 | r4 | 7 | 42=7", "hidden-single 42 | c2 | 7 | 42=7" } },
+    // in row 4 the 7 fits only in 42: 41 sees the 7 in 71, 43 the one in 13, 44..46 the one in 64
+    { "HiddenSingleNamesWhatProvesIt", FindHiddenSingles, "71:7 13:7 64:7 47:1 48:2 49:3",
+        { "hidden-single 42 13 64 71 | r4 | 7 | 42=7" } },
+    { "HiddenSingleInABlockFirst", FindHiddenSingles, "r4-7 b4-7 42+7",
+        { "hidden-single 42 | b4 | 7 | 42=7", "hidden-single 42 | r4 | 7 | 42=7" } },
     { "HiddenSingleNotWithTwoPlaces", FindHiddenSingles, "r4-7 42+7 48+7", {} },
     { "HiddenSingleNotForAPlacedDigit", FindHiddenSingles, "42:7", {} },
     { "PointingInARow", FindLockedCandidates, "b1-5 11+5 12+5",

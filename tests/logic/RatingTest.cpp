@@ -39,6 +39,17 @@ int EmptyCells(const std::string& line)
 }
 }
 
+TEST(Rating, TheDifficultyNumberWeighsEveryStep)
+{
+    for (const Graded& g : QqwingGraded()) {
+        const Rating rating = Rate(GridOfLine(g.puzzle));
+        if (g.grade == "simple") // one naked single, of weight 1, for every empty cell
+            EXPECT_EQ(rating.intDifficulty, EmptyCells(g.puzzle)) << g.puzzle;
+        else if (rating.bolSolved) // some step weighs more than a naked single
+            EXPECT_GT(rating.intDifficulty, rating.intSteps) << g.puzzle;
+    }
+}
+
 TEST(Rating, AgreesWithQqwingOnItsGrades)
 {
     const std::vector<Graded> graded = QqwingGraded();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -26,35 +27,40 @@ const TextCase TextCases[] = {
     { "HiddenSingleInABlock", FindHiddenSingles, "b5-3 56+3",
         "In Block 5 passt die 3 nur noch in Zeile 5, Spalte 6 (versteckter Einzelner)." },
     { "Pointing", FindLockedCandidates, "b1-5 11+5 12+5",
-        "Die 5 in Block 1 steht sicher in Zeile 1, also fällt sie in Zeile 1 außerhalb von Block 1 weg "
-        "(Reihe-Block-Überschneidung)." },
+        "In Block 1 kommt die 5 nur in Zeile 1 vor, also fällt sie im Rest von Zeile 1 weg (Reihe-Block-Überschneidung)." },
     { "PointingInAColumn", FindLockedCandidates, "b9-2 77+2 97+2",
-        "Die 2 in Block 9 steht sicher in Spalte 7, also fällt sie in Spalte 7 außerhalb von Block 9 weg "
-        "(Reihe-Block-Überschneidung)." },
+        "In Block 9 kommt die 2 nur in Spalte 7 vor, also fällt sie im Rest von Spalte 7 weg (Reihe-Block-Überschneidung)." },
     { "Claiming", FindLockedCandidates, "c4-8 44+8 64+8",
-        "Die 8 in Spalte 4 steht sicher in Block 5, also fällt sie in Block 5 außerhalb von Spalte 4 weg "
-        "(Reihe-Block-Überschneidung)." },
+        "In Spalte 4 kommt die 8 nur in Block 5 vor, also fällt sie im Rest von Block 5 weg (Reihe-Block-Überschneidung)." },
     { "NakedPairInABlock", FindNakedPairs, "b5-19 44=19 55=19 66+1",
-        "In Block 5 teilen sich die Felder (4,4), (5,5) die Zahlen 1, 9, also fallen diese in den anderen Feldern des "
-        "Blocks weg (nacktes Paar)." },
+        "In Block 5 teilen sich die Felder in Zeile 4, Spalte 4 und Zeile 5, Spalte 5 die Zahlen 1 und 9, also fallen diese "
+        "Zahlen im Rest des Blocks weg (nacktes Paar)." },
+    { "NakedPairInARow", FindNakedPairs, "r1-37 11=37 15=37 19+7",
+        "In Zeile 1 teilen sich die Felder in den Spalten 1 und 5 die Zahlen 3 und 7, also fallen diese Zahlen im Rest der "
+        "Zeile weg (nacktes Paar)." },
+    { "HiddenTripleInABlock", FindHiddenTriples, "b1-148 11=14 22=148 33=1489",
+        "In Block 1 passen die Zahlen 1, 4 und 8 nur noch in Zeile 1, Spalte 1; Zeile 2, Spalte 2 und Zeile 3, Spalte 3, "
+        "also fallen dort alle anderen Zahlen weg (versteckter Dreier)." },
     { "HiddenTripleInAColumn", FindHiddenTriples, "c2-148 12=14 52=148 92=1489",
-        "In Spalte 2 passen die Zahlen 1, 4, 8 nur noch in die Felder (1,2), (5,2), (9,2), also fallen dort alle anderen "
-        "Zahlen weg (versteckter Dreier)." },
+        "In Spalte 2 passen die Zahlen 1, 4 und 8 nur noch in die Zeilen 1, 5 und 9, also fallen dort alle anderen Zahlen "
+        "weg (versteckter Dreier)." },
     { "XWingOnColumns", FindXWings, "r3-6 r7-6 c2-6 c7-6 32+6 72+6 37+6 77+6 35+6",
-        "Die 6 steht in den Spalten 2, 7 nur in den Zeilen 3, 7, also fällt sie in diesen Zeilen aus allen anderen "
-        "Spalten weg (X-Wing)." },
+        "Die 6 kann in den Spalten 2 und 7 nur in den Zeilen 3 und 7 stehen, also fällt sie im Rest dieser Zeilen weg "
+        "(X-Wing)." },
     { "XYWing", FindXYWings, "11=12 19=13 71=23",
-        "Feld (1,1) hat nur 1 und 2 und sieht die Felder (1,9) (1 oder 3) und (7,1) (2 oder 3): eines von beiden wird "
-        "zur 3, also fällt die 3 in jedem Feld weg, das beide sieht (XY-Wing)." },
+        "Das Feld in Zeile 1, Spalte 1 kann nur 1 oder 2 sein und sieht die Felder in Zeile 1, Spalte 9 (1 oder 3) und in "
+        "Zeile 7, Spalte 1 (2 oder 3): in einem der beiden steht also die 3, und sie fällt in jedem Feld weg, das beide "
+        "sieht (XY-Wing)." },
     { "XYZWing", FindXYZWings, "b1-3 11=123 12=13 31=23 22+3",
-        "Feld (1,1) hat nur 1, 2 und 3 und sieht die Felder (1,2) (1 oder 3) und (3,1) (2 oder 3): eines der drei wird "
-        "zur 3, also fällt die 3 in jedem Feld weg, das alle drei sieht (XYZ-Wing)." },
+        "Das Feld in Zeile 1, Spalte 1 kann nur 1, 2 oder 3 sein und sieht die Felder in Zeile 1, Spalte 2 (1 oder 3) und "
+        "in Zeile 3, Spalte 1 (2 oder 3): in einem der drei steht also die 3, und sie fällt in jedem Feld weg, das alle "
+        "drei sieht (XYZ-Wing)." },
     { "Skyscraper", FindSkyscrapers, "r1-5 r6-5 12+5 17+5 62+5 68+5",
-        "Die 5 hat in den Zeilen 1, 6 nur je zwei Felder, zwei davon in Spalte 2: eines der Felder (1,7), (6,8) hält "
-        "also die 5, und sie fällt in jedem Feld weg, das beide sieht (Wolkenkratzer)." },
+        "Die 5 hat in den Zeilen 1 und 6 nur je zwei Felder, zwei davon in Spalte 2: also steht die 5 in Zeile 1, Spalte 7 "
+        "oder in Zeile 6, Spalte 8, und sie fällt in jedem Feld weg, das beide sieht (Wolkenkratzer)." },
     { "TwoStringKite", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 33+3 83+3",
-        "Die 3 hat in Zeile 1 und in Spalte 3 nur je zwei Felder, und je eines davon liegt in Block 1: eines der Felder "
-        "(1,7), (8,3) hält also die 3, und sie fällt in jedem Feld weg, das beide sieht (Drachen)." },
+        "Die 3 hat in Zeile 1 und in Spalte 3 nur je zwei Felder, und je eines davon liegt in Block 1: also steht die 3 in "
+        "Zeile 1, Spalte 7 oder in Zeile 8, Spalte 3, und sie fällt in jedem Feld weg, das beide sieht (Drachen)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -84,18 +90,47 @@ TEST(StepText, IsATemplateWithArguments)
 {
     const Sentence sentence = DescribeStep(FindHiddenSingles(GridOf("r4-7 42+7")).front());
     EXPECT_EQ(sentence.strTemplate, "In Zeile %1 passt die %2 nur noch in Spalte %3 (versteckter Einzelner).");
-    EXPECT_EQ(sentence.colArgs, (std::vector<std::string>{ "4", "7", "2" }));
+    EXPECT_EQ(sentence.colArgs, (std::vector<Sentence>{ "4", "7", "2" }));
 
     const Sentence rating = RatingSentence(Technique::Swordfish);
-    EXPECT_EQ(rating.strTemplate, "Schwierigkeit: %1");
-    EXPECT_EQ(rating.Text(), "Schwierigkeit: Swordfish");
-    EXPECT_EQ(RatingSentence(Technique::LockedCandidates).Text(), "Schwierigkeit: Reihe-Block-Überschneidung");
+    EXPECT_EQ(rating.strTemplate, "Schwierigkeit: %1 (%2)");
+    EXPECT_EQ(rating.Text(), "Schwierigkeit: schwer (Schwertfisch)");
+    EXPECT_EQ(RatingSentence(Technique::NakedSingle).Text(), "Schwierigkeit: leicht (nackter Einzelner)");
+    EXPECT_EQ(RatingSentence(Technique::HiddenSingle).Text(), "Schwierigkeit: mittel (versteckter Einzelner)");
+}
+
+TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
+{
+    const struct {
+        std::vector<Step> (*find)(const CandidateGrid&);
+        const char* grid;
+        const char* hint;
+    } hints[] = {
+        { FindHiddenSingles, "b4-7 42+7", "In Block 4 gibt es einen versteckten Einzelnen." },
+        { FindNakedSingles, "45=7", "In Block 5 gibt es einen nackten Einzelnen." },
+        { FindNakedPairs, "r1-37 11=37 15=37 19+7", "In Zeile 1 gibt es ein nacktes Paar." },
+        { FindXWings, "r3-6 r7-6 c2-6 c7-6 32+6 72+6 37+6 77+6 35+6", "Für die 6 gibt es einen X-Wing." },
+        { FindXYWings, "11=12 19=13 71=23", "In Block 1 gibt es einen XY-Wing." },
+    };
+    for (const auto& hint : hints)
+        EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
 }
 
 TEST(StepText, FillInTakesPlaceholdersInAnyOrder)
 {
     EXPECT_EQ(FillIn("%2 vor %1, %2 100%", { "a", "b" }), "b vor a, b 100%");
     EXPECT_EQ(FillIn("%1 und %3", { "x" }), "x und %3");
+}
+
+TEST(StepText, TranslatesTheWordsOfEveryPart)
+{
+    const std::map<std::string, std::string> english{ { "Zeile %1, Spalte %2", "row %1, column %2" },
+        { "%1 und %2", "%1 and %2" },
+        { "In Block %1 passen die Zahlen %2 nur noch in %3, also fallen dort alle anderen Zahlen weg (versteckter Dreier).",
+            "Block %1: %2 in %3." } };
+    const auto translate = [&](const std::string& text) { return english.contains(text) ? english.at(text) : text; };
+    const Sentence sentence = DescribeStep(FindHiddenTriples(GridOf("b1-148 11=14 22=148 33=1489")).front());
+    EXPECT_EQ(sentence.Text(translate), "Block 1: 1, 4 and 8 in row 1, column 1; row 2, column 2 and row 3, column 3.");
 }
 
 TEST(StepText, EveryTextHasItsEnglishInTheInventory)
@@ -105,7 +140,8 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    EXPECT_EQ(texts.size(), 54u); // 37 step templates, the rating, 16 names
+    // 37 step templates, the rating, a cell, "und", two hints, three units, 16 names, 3 grades, 16 hint names
+    EXPECT_EQ(texts.size(), 80u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);

@@ -116,7 +116,7 @@ private slots:
                             "numbers are still missing." }
             << "Check Puzzle";
         QTest::newRow("one solution") // the technique's name too
-            << "one solution" << QStringList{ "The puzzle has exactly one solution.\r\nDifficulty: naked single" }
+            << "one solution" << QStringList{ "The puzzle has exactly one solution.\r\nDifficulty: easy (naked single)" }
             << "Check Puzzle";
         QTest::newRow("help")
             << "help"

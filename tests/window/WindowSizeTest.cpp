@@ -17,6 +17,7 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 #include <QToolTip>
+#include <set>
 
 namespace {
 // Why a text does not show whole in its widget; empty when it does.
@@ -123,6 +124,14 @@ size_t LargestSize(Technique technique)
 
 // Every step sentence in its longest instance: each technique with each kind of unit it reads,
 // with the most cells, digits and units it names, every number written with the widest digit.
+// The templates of a sentence and of all its parts.
+void CollectTemplates(const Sentence& sentence, std::set<std::string>& templates)
+{
+    templates.insert(sentence.strTemplate);
+    for (const Sentence& part : sentence.colArgs)
+        CollectTemplates(part, templates);
+}
+
 std::vector<Sentence> LongestStepSentences(int digit)
 {
     using Kind = Unit::Kind;
@@ -140,10 +149,10 @@ std::vector<Sentence> LongestStepSentences(int digit)
                 // A fish reads its base lines, then the lines that cover them.
                 step.units.assign(fish ? 2 * size : 3, Unit{ first, digit });
                 step.units[1].kind = fish ? first : second;
-                const Sentence sentence = DescribeStep(step);
-                if (!sentence.strTemplate.empty()
-                    && std::ranges::none_of(sentences, [&](const Sentence& s) { return s.strTemplate == sentence.strTemplate; }))
-                    sentences.push_back(sentence);
+                for (const Sentence& sentence : { DescribeStep(step), HintSentence(step) })
+                    if (!sentence.strTemplate.empty()
+                        && std::ranges::none_of(sentences, [&](const Sentence& s) { return s == sentence; }))
+                        sentences.push_back(sentence);
             }
     }
     return sentences;
@@ -235,17 +244,19 @@ private slots:
         QLabel* line = W().lblExplain;
         const int digit = WidestDigit(line->fontMetrics());
         std::vector<Sentence> sentences = LongestStepSentences(digit);
-        for (const std::string& text : LogicTexts()) // every template of the steps
+        std::set<std::string> shownTemplates;
+        for (const Sentence& sentence : sentences)
+            CollectTemplates(sentence, shownTemplates);
+        for (const std::string& text : LogicTexts()) // every template of the steps, at any depth
             QVERIFY2(text.find('%') == std::string::npos || text == RatingSentence(Technique::NakedSingle).strTemplate
-                    || std::ranges::any_of(sentences, [&](const Sentence& s) { return s.strTemplate == text; }),
+                    || shownTemplates.contains(text),
                 text.c_str());
         for (const Sentence& own : { clsStepExplainer::SomeNumberWrong, clsStepExplainer::NumberWrongAt(11 * digit),
                  clsStepExplainer::AllRight, clsStepExplainer::NoTechnique })
             sentences.push_back(own);
         QStringList cut;
         for (const Sentence& sentence : sentences) {
-            const std::string shown = W().module.TranslateText(QString::fromStdString(sentence.strTemplate)).toStdString();
-            line->setText(QString::fromStdString(FillIn(shown, sentence.colArgs)));
+            line->setText(QString::fromStdString(W().module.Message(sentence)));
             QVERIFY(!line->text().contains('%'));
             cut << Cut(line, line->text(), TextPlace(line), Flags(line));
         }

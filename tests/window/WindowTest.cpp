@@ -20,7 +20,7 @@ private slots:
     {
         frmResolver& w = *f->window;
         QCOMPARE(w.windowTitle(), QString("Zentrow Sudoku Resolver"));
-        QCOMPARE(w.centralWidget()->size(), QSize(436, 391)); // the counter on the right; the explanation and the note editor in bands of their own
+        QCOMPARE(w.centralWidget()->size(), QSize(436, 403)); // the counter on the right; the explanation and the note editor in bands of their own
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.cmdPanik->geometry(), TwipsRect(3675, 4050, 1620, 510));
         QCOMPARE(w.Frame1->geometry(), TwipsRect(120, 645, 3345, 3375));
