@@ -23,6 +23,15 @@ struct CellDigit {
     int digit;
 };
 
+// One node of a chain: a digit in a cell, or in a group of cells of one unit, and whether
+// the chain's reasoning puts the digit there (on) or takes it out (off).
+struct ChainNode {
+    std::vector<int> cells;
+    int digit;
+    bool bolOn;
+};
+using Chain = std::vector<ChainNode>;
+
 struct Step {
     Technique technique;
     std::vector<int> cells;    // the cells that prove it
@@ -30,4 +39,5 @@ struct Step {
     std::vector<int> digits;   // the digits it reasons about
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
+    std::vector<Chain> chains; // a chain technique's chains, each from its start to its end
 };

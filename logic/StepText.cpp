@@ -111,6 +111,16 @@ Sentence Joined(std::vector<Sentence> items, const char* separator)
 
 Sentence Number(int value) { return std::to_string(value); }
 
+// A chain node's templates: [follows an earlier node][a group][on].
+constexpr const char* NodeTemplates[2][2][2]{
+    { { "%1 ist nicht die %2", "%1 ist die %2" },
+        { "die %2 steht in keinem der Felder %1", "die %2 steht in einem der Felder %1" } },
+    { { "also ist %1 nicht die %2", "also ist %1 die %2" },
+        { "also steht die %2 in keinem der Felder %1", "also steht die %2 in einem der Felder %1" } },
+};
+// Nodes follow each other after a comma, as the items of a list: nothing to translate.
+constexpr const char* ChainLinkTemplate = "%1, %2";
+
 std::vector<Sentence> ArgsOf(const Step& step)
 {
     const auto digit = [&](size_t index) { return Number(step.digits.at(index)); };
@@ -213,6 +223,19 @@ Sentence CellList(const std::vector<int>& cells)
     return Joined(std::move(names), "; ");
 }
 
+Sentence ChainSentence(const Chain& chain)
+{
+    Sentence sentence;
+    for (size_t index = 0; index < chain.size(); ++index) {
+        const ChainNode& node = chain[index];
+        const bool group = node.cells.size() > 1;
+        Sentence said{ NodeTemplates[index > 0][group][node.bolOn],
+            { group ? CellList(node.cells) : CellName(node.cells.at(0)), Number(node.digit) } };
+        sentence = index == 0 ? std::move(said) : Sentence(ChainLinkTemplate, { std::move(sentence), std::move(said) });
+    }
+    return sentence;
+}
+
 Sentence DescribeStep(const Step& step)
 {
     const Kind first = step.units.empty() ? Kind::Row : step.units[0].kind;
@@ -247,6 +270,9 @@ std::vector<std::string> LogicTexts()
     std::vector<std::string> texts{ RatingSentence(Technique::NakedSingle).strTemplate, CellNameTemplate, AndTemplate,
         HintInTemplate, HintForTemplate };
     texts.insert(texts.end(), UnitNameTemplates.begin(), UnitNameTemplates.end());
+    for (const auto& follows : NodeTemplates)
+        for (const auto& group : follows)
+            texts.insert(texts.end(), std::begin(group), std::end(group));
     const auto add = [&](const std::string& text) {
         if (!text.empty() && std::ranges::find(texts, text) == texts.end())
             texts.push_back(text);

@@ -29,6 +29,10 @@ Sentence NumberList(const std::vector<int>& numbers);
 // The cells named one by one, joined by "; " with "und" before the last:
 // "Zeile 1, Spalte 2; Zeile 3, Spalte 4 und Zeile 5, Spalte 6".
 Sentence CellList(const std::vector<int>& cells);
+// A chain, node by node: "Zeile 1, Spalte 2 ist nicht die 5, also ist Zeile 1, Spalte 7
+// die 5, also ist Zeile 4, Spalte 7 nicht die 5"; a group of cells reads "also steht die 5
+// in einem der Felder …" or "… in keinem der Felder …".
+Sentence ChainSentence(const Chain& chain);
 
 // Every template that the sentences of the logic use, each once, and every German
 // technique name: the texts that a translation has to know.

@@ -116,6 +116,18 @@ TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
         EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
 }
 
+TEST(StepText, AChainIsSaidNodeByNode)
+{
+    const Chain chain{ { { 12 }, 5, false }, { { 17 }, 5, true }, { { 47, 48 }, 5, false }, { { 71, 72, 73 }, 5, true } };
+    EXPECT_EQ(ChainSentence(chain).Text(),
+        "Zeile 1, Spalte 2 ist nicht die 5, also ist Zeile 1, Spalte 7 die 5, also steht die 5 in keinem der Felder "
+        "Zeile 4, Spalte 7 und Zeile 4, Spalte 8, also steht die 5 in einem der Felder Zeile 7, Spalte 1; Zeile 7, "
+        "Spalte 2 und Zeile 7, Spalte 3");
+    EXPECT_EQ(ChainSentence({ { { 99 }, 1, true } }).Text(), "Zeile 9, Spalte 9 ist die 1");
+    EXPECT_EQ(ChainSentence({ { { 98, 99 }, 1, true } }).Text(),
+        "die 1 steht in einem der Felder Zeile 9, Spalte 8 und Zeile 9, Spalte 9");
+}
+
 TEST(StepText, FillInTakesPlaceholdersInAnyOrder)
 {
     EXPECT_EQ(FillIn("%2 vor %1, %2 100%", { "a", "b" }), "b vor a, b 100%");
@@ -140,8 +152,9 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    // 37 step templates, the rating, a cell, "und", two hints, three units, 16 names, 3 grades, 16 hint names
-    EXPECT_EQ(texts.size(), 80u);
+    // 37 step templates, the rating, a cell, "und", two hints, three units, 8 chain nodes, 16 names, 3 grades,
+    // 16 hint names
+    EXPECT_EQ(texts.size(), 88u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);
