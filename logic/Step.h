@@ -39,5 +39,5 @@ struct Step {
     std::vector<int> digits;   // the digits it reasons about
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
-    std::vector<Chain> chains; // a chain technique's chains, each from its start to its end
+    std::vector<Chain> chains = {}; // a chain technique's chains, each from its start to its end
 };

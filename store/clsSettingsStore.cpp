@@ -38,8 +38,18 @@ clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& conne
     : strFilePath(filePath), strConnection(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    switch (Open(filePath, connectOptions)) {
+    // While opening, a file locked by another program is waited for a little (2 s, unless
+    // the options say otherwise): the window is not shown yet.
+    const QString options = connectOptions.contains(QLatin1String("QSQLITE_BUSY_TIMEOUT"))
+        ? connectOptions
+        : connectOptions + (connectOptions.isEmpty() ? "" : ";") + QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+    switch (Open(filePath, options)) {
     case Opened::Ok:
+        // From now on a locked file fails a write at once; the write stays pending.
+        if (ReadRows() && Execute(QStringLiteral("PRAGMA busy_timeout = 0")))
+            return;
+        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden"), strLastError,
+            QStringLiteral("Was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
         return;
     case Opened::Damaged:
         MoveAsideAndStartAfresh(connectOptions);
@@ -58,7 +68,7 @@ clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& conne
 clsSettingsStore::clsSettingsStore(const QString& filePath, InMemory)
     : strFilePath(filePath), strConnection(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
-    Open(QStringLiteral(":memory:"), QString());
+    bolInMemory = true;
     CopyFileIntoMemory();
 }
 
@@ -71,13 +81,26 @@ std::unique_ptr<clsSettingsStore> clsSettingsStore::CopyInMemory(const QString& 
 
 void clsSettingsStore::CopyFileIntoMemory()
 {
-    // Only read: the file is attached, copied and let go. A file that is missing or
-    // cannot be read leaves the copy empty.
-    if (!QFileInfo(strFilePath).isFile() || !Execute(QStringLiteral("ATTACH DATABASE ? AS stored"), { strFilePath }))
-        return;
-    Execute(QStringLiteral("INSERT OR REPLACE INTO settings SELECT application, section_fold, section, key_fold, key, value"
-                           " FROM stored.settings"));
-    Execute(QStringLiteral("DETACH DATABASE stored"));
+    // Only read: the file is opened read-only, read and let go. A file that is missing or
+    // cannot be read leaves the store empty.
+    if (QFileInfo(strFilePath).isFile() && Open(strFilePath, QStringLiteral("QSQLITE_OPEN_READONLY")) == Opened::Ok)
+        ReadRows();
+    Database().close();
+}
+
+bool clsSettingsStore::ReadRows()
+{
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("SELECT section_fold, section, key_fold, key, value FROM settings WHERE application = ?"));
+    query.addBindValue(ApplicationName);
+    if (!query.exec()) {
+        strLastError = query.lastError().databaseText();
+        return false;
+    }
+    while (query.next())
+        colRows[{ query.value(0).toString(), query.value(2).toString() }]
+            = { query.value(1).toString(), query.value(3).toString(), query.value(4).toString() };
+    return true;
 }
 
 clsSettingsStore::~clsSettingsStore()
@@ -138,7 +161,8 @@ void clsSettingsStore::MoveAsideAndStartAfresh(const QString& connectOptions)
     QString aside = strFilePath + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFile::exists(aside); ++n)
         aside = strFilePath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (QFile::rename(strFilePath, aside) && Open(strFilePath, connectOptions) == Opened::Ok) {
+    if (QFile::rename(strFilePath, aside) && Open(strFilePath, connectOptions) == Opened::Ok
+        && Execute(QStringLiteral("PRAGMA busy_timeout = 0"))) {
         strProblem = QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
                                     "Die beschädigte Datei wurde beiseitegelegt unter:\r\n%2\r\n"
                                     "Das Programm beginnt mit leeren Einstellungen.")
@@ -154,7 +178,8 @@ void clsSettingsStore::WorkInMemory(const QString& what, const QString& reason, 
 {
     strProblem = QStringLiteral("%1 (%2).\r\nDie Datei ist:\r\n%3\r\n%4")
                      .arg(what, reason, QDir::toNativeSeparators(strFilePath), consequence);
-    Open(QStringLiteral(":memory:"), QString());
+    Database().close();
+    bolInMemory = true;
 }
 
 bool clsSettingsStore::Execute(const QString& sql, const QStringList& values) const
@@ -169,56 +194,95 @@ bool clsSettingsStore::Execute(const QString& sql, const QStringList& values) co
     return ok;
 }
 
-bool clsSettingsStore::Write(const QString& sql, const QStringList& values)
-{
-    // A transaction that has failed will roll back: its other writes are not tried, so
-    // that a locked file costs one busy wait, not one for every key.
-    if (intTransactionDepth > 0 && bolTransactionFailed)
-        return false;
-    const bool ok = Execute(sql, values);
-    bolTransactionFailed |= !ok;
-    return ok;
-}
-
 QString clsSettingsStore::GetSetting(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    QSqlQuery query(QSqlDatabase::database(strConnection, false));
-    query.prepare(QStringLiteral("SELECT value FROM settings WHERE application = ? AND section_fold = ? AND key_fold = ?"));
-    query.addBindValue(ApplicationName);
-    query.addBindValue(Fold(section));
-    query.addBindValue(Fold(key));
-    if (query.exec() && query.next())
-        return query.value(0).toString();
-    return defaultValue;
+    const auto row = colRows.find({ Fold(section), Fold(key) });
+    return row == colRows.end() ? defaultValue : row->second.value;
 }
 
 bool clsSettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
 {
-    // An empty text is stored as a value (not as a deletion); QString() would bind NULL.
-    return Write(QStringLiteral("INSERT INTO settings (application, section_fold, section, key_fold, key, value)"
-                                " VALUES (?, ?, ?, ?, ?, ?)"
-                                " ON CONFLICT (application, section_fold, key_fold) DO UPDATE SET value = excluded.value"),
-        { ApplicationName, Fold(section), section, Fold(key), key, value.isNull() ? QStringLiteral("") : value });
+    // An empty text is a value (not a deletion); QString() would be written as NULL.
+    return Change({ Fold(section), Fold(key) }, Row{ section, key, value.isNull() ? QStringLiteral("") : value });
 }
 
 bool clsSettingsStore::DeleteSetting(const QString& section, const QString& key)
 {
-    return Write(QStringLiteral("DELETE FROM settings WHERE application = ? AND section_fold = ? AND key_fold = ?"),
-        { ApplicationName, Fold(section), Fold(key) });
+    return Change({ Fold(section), Fold(key) }, std::nullopt);
 }
 
 bool clsSettingsStore::DeleteSection(const QString& section)
 {
-    return Write(QStringLiteral("DELETE FROM settings WHERE application = ? AND section_fold = ?"), { ApplicationName, Fold(section) });
+    Transaction transaction(*this);
+    const QString folded = Fold(section);
+    for (auto row = colRows.lower_bound({ folded, QString() }); row != colRows.end() && row->first.first == folded;)
+        Change((row++)->first, std::nullopt);
+    return transaction.Commit();
+}
+
+bool clsSettingsStore::Change(const Key& key, std::optional<Row> row)
+{
+    const auto old = colRows.find(key);
+    if (old == colRows.end() ? !row : row && old->second.value == row->value)
+        return intTransactionDepth > 0 || Flush(); // no change
+    if (intTransactionDepth > 0 && !colUndo.contains(key))
+        colUndo[key] = { old == colRows.end() ? std::nullopt : std::optional(old->second), colPending.contains(key) };
+    if (row && old != colRows.end())
+        old->second.value = std::move(row->value); // the names stay as first written
+    else if (row)
+        colRows[key] = std::move(*row);
+    else if (old != colRows.end())
+        colRows.erase(old);
+    colPending.insert(key);
+    return intTransactionDepth > 0 || Flush();
+}
+
+bool clsSettingsStore::Flush()
+{
+    if (colPending.empty())
+        return true;
+    if (bolInMemory) {
+        strLastError = QStringLiteral("die Sitzung arbeitet nur im Arbeitsspeicher");
+        return false;
+    }
+    return WritePending();
+}
+
+bool clsSettingsStore::WritePending()
+{
+    QSqlDatabase db = Database();
+    if (!db.transaction()) {
+        strLastError = db.lastError().databaseText();
+        return false;
+    }
+    for (const Key& key : colPending) {
+        const auto row = colRows.find(key);
+        const bool written = row != colRows.end()
+            ? Execute(QStringLiteral("INSERT INTO settings (application, section_fold, section, key_fold, key, value)"
+                                     " VALUES (?, ?, ?, ?, ?, ?)"
+                                     " ON CONFLICT (application, section_fold, key_fold) DO UPDATE SET value = excluded.value"),
+                { ApplicationName, key.first, row->second.section, key.second, row->second.key, row->second.value })
+            : Execute(QStringLiteral("DELETE FROM settings WHERE application = ? AND section_fold = ? AND key_fold = ?"),
+                { ApplicationName, key.first, key.second });
+        if (!written) {
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        strLastError = db.lastError().databaseText();
+        db.rollback();
+        return false;
+    }
+    colPending.clear();
+    return true;
 }
 
 clsSettingsStore::Transaction::Transaction(clsSettingsStore& store) : store(store)
 {
     if (store.intTransactionDepth++ == 0) {
-        QSqlDatabase db = store.Database();
-        store.bolTransactionFailed = !db.transaction();
-        if (store.bolTransactionFailed)
-            store.strLastError = db.lastError().databaseText();
+        store.colUndo.clear();
+        store.bolRollBack = false;
     }
 }
 
@@ -226,25 +290,35 @@ bool clsSettingsStore::Transaction::Commit()
 {
     finished = true;
     if (--store.intTransactionDepth > 0)
-        return !store.bolTransactionFailed;
-    QSqlDatabase db = store.Database();
-    if (store.bolTransactionFailed) {
-        db.rollback();
+        return true;
+    if (store.bolRollBack) {
+        store.RollBack();
         return false;
     }
-    if (!db.commit()) {
-        store.strLastError = db.lastError().databaseText();
-        db.rollback();
-        return false;
-    }
-    return true;
+    store.colUndo.clear();
+    return store.Flush();
 }
 
 clsSettingsStore::Transaction::~Transaction()
 {
     if (finished)
         return;
-    store.bolTransactionFailed = true;
+    store.bolRollBack = true;
     if (--store.intTransactionDepth == 0)
-        store.Database().rollback();
+        store.RollBack();
+}
+
+void clsSettingsStore::RollBack()
+{
+    for (auto& [key, before] : colUndo) {
+        if (before.first)
+            colRows[key] = std::move(*before.first);
+        else
+            colRows.erase(key);
+        if (before.second)
+            colPending.insert(key);
+        else
+            colPending.erase(key);
+    }
+    colUndo.clear();
 }

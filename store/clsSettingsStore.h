@@ -4,10 +4,20 @@
 // to case (also beyond ASCII): each is kept as written and in a case-folded form for
 // lookups. Every name and value is bound as an SQL parameter, so any text is stored
 // and read back exactly.
+// The program is the file's only writer (its lock file sees to that), so the store reads
+// the file once, when it opens, and keeps every value in memory: reads never wait and
+// never fail. A write changes the values at once and then goes to the file without
+// waiting for a lock; a write that did not reach the file (locked by another program,
+// disk full, read-only) stays pending and goes with the next write or Flush(), until one
+// succeeds.
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 
 class clsSettingsStore {
 public:
@@ -32,12 +42,21 @@ public:
     QString Folder() const;
 
     QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {}) const;
+    // Each write returns whether it, and everything pending before it, reached the file.
     bool SaveSetting(const QString& section, const QString& key, const QString& value);
     bool DeleteSetting(const QString& section, const QString& key);
     bool DeleteSection(const QString& section);
+    // Writes what is pending to the file, all at once; true when nothing is pending any more.
+    bool Flush();
+    // True while a change has not reached the file (always, after a change, in a store
+    // that works in memory).
+    bool HasPending() const { return !colPending.empty(); }
+    // True for a store that never writes its file (see Problem()).
+    bool IsInMemory() const { return bolInMemory; }
 
-    // Groups writes that belong together: they land all at once or not at all.
-    // Transactions may nest; only the outermost one commits.
+    // Groups writes that belong together: they reach the file all at once, and one
+    // destroyed without Commit() takes its writes back. Transactions may nest; only the
+    // outermost one commits.
     class Transaction {
     public:
         explicit Transaction(clsSettingsStore& store);
@@ -53,8 +72,10 @@ public:
 
     // A German text for the player when the stored file could not be used, else empty.
     QString Problem() const { return strProblem; }
-    // SQLite's reason for the last statement that failed.
+    // Why the last write did not reach the file: SQLite's reason, or that the store works
+    // in memory.
     QString LastError() const { return strLastError; }
+    QString FilePath() const { return strFilePath; }
     // The store's own connection, for pragmas such as a size limit.
     QSqlDatabase Database() const;
 
@@ -62,21 +83,41 @@ private:
     struct InMemory {};
     clsSettingsStore(const QString& filePath, InMemory);
 
+    // A value as stored: the names as written, beside the folded ones of its key.
+    struct Row {
+        QString section;
+        QString key;
+        QString value;
+    };
+    using Key = std::pair<QString, QString>; // section and key, folded
+
     // How opening a file went.
     enum class Opened { Ok, Damaged, Busy, Failed };
     Opened Open(const QString& path, const QString& connectOptions);
     bool Execute(const QString& sql, const QStringList& values = {}) const;
-    bool Write(const QString& sql, const QStringList& values);
+    // Reads every value of the program from the open file; false when it could not.
+    bool ReadRows();
+    // Sets (or, with none, removes) the value of a key and writes it.
+    bool Change(const Key& key, std::optional<Row> row);
+    bool WritePending();
+    // Takes back the changes of the outermost transaction.
+    void RollBack();
     void MoveAsideAndStartAfresh(const QString& connectOptions);
     // Tells the player what happened (what, SQLite's reason, the file, what follows) and
-    // goes on with a store in memory.
+    // goes on in memory.
     void WorkInMemory(const QString& what, const QString& reason, const QString& consequence);
     void CopyFileIntoMemory();
 
     QString strFilePath;
     QString strConnection;
     QString strProblem;
-    mutable QString strLastError; // set by every statement that fails
+    mutable QString strLastError;
+    bool bolInMemory = false;
+    std::map<Key, Row> colRows;
+    std::set<Key> colPending; // keys whose value (or absence) has not reached the file
+    // The outermost open transaction's way back: each key's row and pending state
+    // before the transaction first changed it.
     int intTransactionDepth = 0;
-    bool bolTransactionFailed = false;
+    bool bolRollBack = false; // a nested transaction ended without Commit()
+    std::map<Key, std::pair<std::optional<Row>, bool>> colUndo;
 };

@@ -346,6 +346,13 @@ void frmResolver::ConnectCommands()
     storeSoon.setSingleShot(true);
     storeSoon.setInterval(0); // the next turn of the event loop: the changes of one command land together
     connect(&storeSoon, &QTimer::timeout, this, [this] { storeSoon_Timer(); });
+    storeRetry.setInterval(2000);
+    connect(&storeRetry, &QTimer::timeout, this, [this] {
+        if (store.Flush()) {
+            storeRetry.stop();
+            bolStoreFailureTold = false;
+        }
+    });
     connect(history, &clsBoardHistory::digitChanged, this, [this] { StoreCurrentGameSoon(); });
     connect(board, &clsBoard::givensChanged, this, [this] {
         StoreCurrentGameSoon();

@@ -294,6 +294,8 @@ private:
     // An empty board without notes, givens or solution, for a new puzzle.
     void EmptyBoard();
     // Tells the player, with SQLite's reason, when a write did not reach the store.
+    // After a write that did not reach the file: tells the player once (until a write
+    // succeeds again) what, why, the file and what to do, and retries until it succeeds.
     bool TellIfNotStored(bool stored, const std::string& what);
     // The board is stored within a second of every change.
     void StoreCurrentGameSoon();
@@ -324,6 +326,7 @@ private:
     bool bolClosed = false;
     QTimer closeWhenIdle; // a close request during a calculation waits for its end
     QTimer storeSoon;     // stores the board in the event-loop turn after a change
+    QTimer storeRetry;    // writes what is pending, every two seconds until it reaches the file
     bool bolStoreFailureTold = false;
     bool bolEndingSession = false;
     bool bolSeveralTold = false; // the notice of several solutions, once a puzzle

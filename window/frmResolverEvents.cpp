@@ -22,6 +22,7 @@ void frmResolver::Load()
 {
     if (!store.Problem().isEmpty())
         dialogs.ShowMessage(store.Problem().toStdString(), MsgBox::OkExclamation, "Zentrow Sudoku");
+    bolStoreFailureTold = store.IsInMemory(); // the problem says that nothing is stored
 
     module.strLanguageCode = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), QStringLiteral("SG"));
     ShowInLanguage(module.strLanguageCode != QLatin1String("SG") && module.LoadTranslation());
@@ -69,12 +70,15 @@ void frmResolver::closeEvent(QCloseEvent* event)
     }
     closeWhenIdle.stop();
     storeSoon.stop();
+    storeRetry.stop();
     if (!SaveGame(false, true) && !bolEndingSession) {
         const int answer = dialogs.ShowMessage(std::string("Das aktuelle Spiel konnte nicht gespeichert werden.") + MsgBox::CrLf
                 + module.Message("Grund: %1", store.LastError()) + MsgBox::CrLf + MsgBox::CrLf
                 + "Möchten Sie das Programm trotzdem beenden? Mit \"Nein\" bleibt es offen, und nichts geht verloren.",
             MsgBox::YesNoQuestion, "Zentrow Sudoku");
         if (answer != MsgBox::Yes) {
+            if (!store.IsInMemory())
+                storeRetry.start();
             board->ShowPossibilities(); // storing took the candidate display off
             event->ignore();
             return;

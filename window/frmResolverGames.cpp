@@ -8,6 +8,7 @@
 #include "frmResolver.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 
@@ -18,10 +19,20 @@ const int GameCaptionTwips = 4500; // the widest caption of a game entry
 
 bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
 {
-    if (!stored)
-        dialogs.ShowMessage(what + MsgBox::CrLf + module.Message("Grund: %1", store.LastError()), MsgBox::OkExclamation,
-            "Zentrow Sudoku");
-    return stored;
+    if (stored)
+        return true;
+    if (!store.IsInMemory()) // a session in memory was told at its start
+        storeRetry.start();
+    if (bolStoreFailureTold)
+        return false;
+    bolStoreFailureTold = true;
+    const std::string crlf = MsgBox::CrLf;
+    dialogs.ShowMessage(what + crlf + module.Message("Grund: %1", store.LastError()) + crlf + "Die Datei ist:" + crlf
+            + QDir::toNativeSeparators(store.FilePath()).toStdString() + crlf
+            + "Das Programm versucht es weiter und speichert alles, sobald die Datei wieder beschrieben werden kann. "
+              "Schließen Sie ein Programm, das sie gesperrt hält, oder schaffen Sie Platz auf dem Datenträger.",
+        MsgBox::OkExclamation, "Zentrow Sudoku");
+    return false;
 }
 
 bool frmResolver::StoreCurrentGame()
@@ -46,13 +57,8 @@ void frmResolver::StoreCurrentGameSoon()
 
 void frmResolver::storeSoon_Timer()
 {
-    if (StoreCurrentGame()) {
-        bolStoreFailureTold = false;
-    } else if (!bolStoreFailureTold) {
-        bolStoreFailureTold = true; // once, until a write succeeds again
-        TellIfNotStored(false,
-            "Das aktuelle Spiel kann nicht gespeichert werden. Bei einem Absturz oder beim Beenden ginge es verloren.");
-    }
+    TellIfNotStored(StoreCurrentGame(),
+        "Das aktuelle Spiel kann nicht gespeichert werden. Bei einem Absturz oder beim Beenden ginge es verloren.");
 }
 
 bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
@@ -84,7 +90,9 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
         const int answer = dialogs.ShowMessage(module.Message("Ein Spiel mit dem Namen \"%1\" ist bereits gespeichert.", name)
                 + MsgBox::CrLf + "Möchten Sie es ersetzen?",
             MsgBox::YesNoQuestion, SaveTitle);
-        return answer == MsgBox::Yes && TellIfNotStored(games.SaveGame(name, game), notStored);
+        if (answer == MsgBox::Yes)
+            TellIfNotStored(games.SaveGame(name, game), notStored); // kept and retried when it did not reach the file
+        return answer == MsgBox::Yes;
     }
     const int slot = games.FreeSlot();
     if (slot == 0) {
@@ -93,8 +101,7 @@ bool frmResolver::SaveGame(bool bolAsk, bool bolWhenQuitting)
             MsgBox::OkExclamation, SaveTitle);
         return false;
     }
-    if (!TellIfNotStored(games.SaveGame(name, game, slot), notStored))
-        return false; // neither stored nor listed
+    TellIfNotStored(games.SaveGame(name, game, slot), notStored); // kept and retried when it did not reach the file
     if (!bolWhenQuitting)
         AddGameEntries(slot, name);
     return true;
@@ -132,9 +139,9 @@ void frmResolver::DeleteGame()
 void frmResolver::DeleteSavedGame(int lngIndex)
 {
     const QString name = games.GameName(lngIndex);
-    if (name.isEmpty()
-        || !TellIfNotStored(games.DeleteSavedGame(lngIndex), module.Message("Das Spiel \"%1\" konnte nicht gelöscht werden.", name)))
+    if (name.isEmpty())
         return;
+    TellIfNotStored(games.DeleteSavedGame(lngIndex), module.Message("Das Spiel \"%1\" konnte nicht gelöscht werden.", name));
     mnuLoadGame[0]->setVisible(true);
     mnuDeleteGame[0]->setVisible(true);
     for (auto [menu, entries] : { std::pair{ mnuLoad, &mnuLoadGame }, std::pair{ mnuDelete, &mnuDeleteGame } })

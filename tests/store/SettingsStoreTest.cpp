@@ -1,3 +1,4 @@
+#include "ForeignLock.h"
 #include "clsSettingsStore.h"
 
 #include <QDir>
@@ -180,20 +181,17 @@ private slots:
             clsSettingsStore store(Path());
             QVERIFY(store.SaveSetting("GameList", "1", "Zeitung"));
         }
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-        other.setDatabaseName(Path());
-        QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        ForeignLock lock(Path());
+        QVERIFY(lock.IsHeld());
         {
             clsSettingsStore store(Path(), "QSQLITE_BUSY_TIMEOUT=200");
             QVERIFY(store.Problem().contains("von einem anderen Programm gesperrt (database is locked)"));
-            QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN")); // in memory
+            QVERIFY(store.IsInMemory());
+            QVERIFY(!store.SaveSetting("Settings", "LanguageCode", "EN")); // kept for the session only
+            QCOMPARE(store.GetSetting("Settings", "LanguageCode"), QString("EN"));
+            QVERIFY(store.HasPending());
         }
-        QVERIFY(lock.exec("ROLLBACK"));
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase("other");
+        lock.Release();
         QVERIFY(QDir(QFileInfo(Path()).absolutePath()).entryList({ "*.damaged-*" }).isEmpty());
         clsSettingsStore reopened(Path());
         QVERIFY(reopened.Problem().isEmpty());
@@ -217,7 +215,8 @@ private slots:
             QCOMPARE(copy->Problem(), QString("warum"));
             QCOMPARE(copy->GetSetting("GameList", "1"), QString("Zeitung"));
             QCOMPARE(copy->GetSetting("zeitung", "11"), QString("5"));
-            QVERIFY(copy->SaveSetting("Zeitung", "11", "7"));
+            QVERIFY(!copy->SaveSetting("Zeitung", "11", "7"));
+            QCOMPARE(copy->LastError(), QString("die Sitzung arbeitet nur im Arbeitsspeicher"));
             QCOMPARE(copy->GetSetting("Zeitung", "11"), QString("7"));
         }
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -226,36 +225,75 @@ private slots:
 
         const auto empty = clsSettingsStore::CopyInMemory(folder.filePath("nowhere/settings.sqlite"), "warum");
         QCOMPARE(empty->GetSetting("GameList", "1", "keins"), QString("keins"));
-        QVERIFY(empty->SaveSetting("GameList", "1", "Neu"));
+        QVERIFY(!empty->SaveSetting("GameList", "1", "Neu"));
+        QCOMPARE(empty->GetSetting("GameList", "1"), QString("Neu"));
         QVERIFY(!QFileInfo::exists(folder.filePath("nowhere")));
     }
 
-    void failedWritesGiveSqlitesReason()
+    void aWriteThatFailsIsKeptAndGoesWithTheNextFlush()
     {
         {
             clsSettingsStore store(Path());
             QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN"));
         }
-        clsSettingsStore readOnly(Path(), "QSQLITE_OPEN_READONLY");
-        QVERIFY(readOnly.Problem().isEmpty());
-        QVERIFY(!readOnly.SaveSetting("Settings", "LanguageCode", "SG"));
-        QVERIFY(readOnly.LastError().contains("readonly database"));
-        QVERIFY(!readOnly.DeleteSection("Settings"));
+        {
+            clsSettingsStore readOnly(Path(), "QSQLITE_OPEN_READONLY");
+            QVERIFY(readOnly.Problem().isEmpty());
+            QVERIFY(!readOnly.SaveSetting("Settings", "LanguageCode", "SG"));
+            QVERIFY(readOnly.LastError().contains("readonly database"));
+            QCOMPARE(readOnly.GetSetting("Settings", "LanguageCode"), QString("SG")); // the session goes on with it
+            QVERIFY(readOnly.HasPending());
+        }
 
         clsSettingsStore full(Path());
+        QCOMPARE(full.GetSetting("Settings", "LanguageCode"), QString("EN"));
         QSqlQuery query(full.Database());
         QVERIFY(query.exec("PRAGMA page_count") && query.next());
-        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(query.value(0).toInt())));
-        clsSettingsStore::Transaction transaction(full);
-        for (int n = 0; n < 100; ++n)
-            full.SaveSetting("Lang", QString::number(n), QString(500, 'x'));
+        const int pages = query.value(0).toInt();
+        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(pages)));
+        {
+            clsSettingsStore::Transaction transaction(full);
+            for (int n = 0; n < 100; ++n)
+                full.SaveSetting("Lang", QString::number(n), QString(500, 'x'));
+            full.SaveSetting("Settings", "LanguageCode", "SG");
+            QVERIFY(!transaction.Commit());
+        }
         QVERIFY(full.LastError().contains("full"));
-        // After the first failure the transaction's writes are not tried any more, even
-        // one that would fit.
-        QVERIFY(!full.SaveSetting("Settings", "LanguageCode", "SG"));
-        QVERIFY(!transaction.Commit());
-        QCOMPARE(full.GetSetting("Lang", "0", "<none>"), QString("<none>"));
-        QCOMPARE(full.GetSetting("Settings", "LanguageCode"), QString("EN"));
+        QVERIFY(full.HasPending());
+        QCOMPARE(full.GetSetting("Lang", "99"), QString(500, 'x'));
+        QCOMPARE(clsSettingsStore(Path()).GetSetting("Lang", "0", "<none>"), QString("<none>")); // nothing landed
+        QCOMPARE(clsSettingsStore(Path()).GetSetting("Settings", "LanguageCode"), QString("EN"));
+
+        QVERIFY(!full.Flush());
+        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(pages * 100)));
+        QVERIFY(full.Flush()); // all of it, at once
+        QVERIFY(!full.HasPending());
+        clsSettingsStore reopened(Path());
+        QCOMPARE(reopened.GetSetting("Lang", "0"), QString(500, 'x'));
+        QCOMPARE(reopened.GetSetting("Lang", "99"), QString(500, 'x'));
+        QCOMPARE(reopened.GetSetting("Settings", "LanguageCode"), QString("SG"));
+    }
+
+    void aFileLockedLaterIsReadFromMemoryAndWrittenWhenItIsFree()
+    {
+        clsSettingsStore store(Path());
+        QVERIFY(store.SaveSetting("Zeitung", "11", "5"));
+        QVERIFY(store.SaveSetting("Zeitung", "12", "6"));
+        ForeignLock lock(Path());
+        QVERIFY(lock.IsHeld());
+
+        QCOMPARE(store.GetSetting("Zeitung", "11"), QString("5")); // never an empty value for a failed read
+        QVERIFY(!store.SaveSetting("Zeitung", "13", "7"));
+        QVERIFY(store.LastError().contains("locked"));
+        QVERIFY(!store.DeleteSetting("Zeitung", "12"));
+        QVERIFY(!store.Flush());
+
+        lock.Release();
+        QVERIFY(store.Flush());
+        clsSettingsStore reopened(Path());
+        QCOMPARE(reopened.GetSetting("Zeitung", "11"), QString("5"));
+        QCOMPARE(reopened.GetSetting("Zeitung", "12", "<none>"), QString("<none>"));
+        QCOMPARE(reopened.GetSetting("Zeitung", "13"), QString("7"));
     }
 };
 

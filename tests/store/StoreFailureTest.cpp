@@ -1,5 +1,6 @@
 // The window on a store that cannot be written, is locked, or whose program dies: the
 // player is told, and nothing typed is lost.
+#include "ForeignLock.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -44,25 +45,32 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
-    void aGameThatDidNotFitIsToldAndNotListed()
+    void aGameThatDoesNotFitIsToldListedAndStoredOnceThereIsRoom()
     {
         QSqlQuery query(f->store->Database());
         QVERIFY(query.exec("PRAGMA page_count") && query.next());
-        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(query.value(0).toInt())));
+        const int pages = query.value(0).toInt();
+        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(pages)));
         f->SetBoard("123456789");
         const QString name = "Zeitung " + QString(300, 'x'); // 81 keys under it need new pages
         f->dialogs.inputAnswers << name;
         f->window->bolSaveGame->trigger();
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
-        QVERIFY(f->dialogs.Prompts()[0].contains("konnte nicht gespeichert werden"));
-        QVERIFY(f->dialogs.Prompts()[0].contains("Grund: database or disk is full"));
-        QVERIFY(!f->window->mnuLoad->menuAction()->isVisible());
-        QCOMPARE(f->window->mnuLoadGame.size(), 1);
+        const QString told = f->dialogs.Prompts()[0];
+        QVERIFY(told.contains("konnte nicht gespeichert werden"));
+        QVERIFY(told.contains("Grund: database or disk is full"));
+        QVERIFY(told.contains(QDir::toNativeSeparators(f->storePath)));
+        QVERIFY(told.contains("Das Programm versucht es weiter"));
+        QVERIFY(f->window->mnuLoad->menuAction()->isVisible()); // the session has it
         QCOMPARE(Stored("GameList", "1"), QString("<none>"));
-        QCOMPARE(Stored(name, "11"), QString("<none>"));
+
+        QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(pages * 100)));
+        QTRY_COMPARE_WITH_TIMEOUT(Stored("GameList", "1"), name, 5000); // retried until it fits
+        QCOMPARE(Stored(name, "11"), QString("1"));
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
     }
 
-    void aReadOnlyStoreIsToldOnceForTheBoardAndForEveryCommand()
+    void aReadOnlyStoreIsToldOnce()
     {
         StartReadOnly();
         f->Type(11, "5");
@@ -77,7 +85,30 @@ private slots:
         QTest::mouseClick(f->window->txtVerwendung, Qt::LeftButton);
         QTest::keyClicks(f->window->txtVerwendung, "Vermutung");
         QTest::keyClick(f->window->txtVerwendung, Qt::Key_Return);
-        QCOMPARE(MessagesContaining("Die Beschriftung des Stifts konnte nicht gespeichert werden"), 1);
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1)); // once, until a write succeeds again
+    }
+
+    void aStoreLockedWhilePlayingKeepsEveryKeyAndStoresItWhenFree()
+    {
+        f->Type(11, "5");
+        QCoreApplication::processEvents();
+        ForeignLock lock(f->storePath);
+        QVERIFY(lock.IsHeld());
+
+        f->Type(12, "6");
+        QTRY_COMPARE(MessagesContaining("Das aktuelle Spiel kann nicht gespeichert werden"), 1);
+        QVERIFY(f->dialogs.Prompts()[0].contains("database is locked"));
+        f->Type(13, "7");
+        QCoreApplication::processEvents();
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
+        QCOMPARE(f->Cell(13)->text(), QString("7")); // no key goes to a box
+
+        lock.Release();
+        QTRY_COMPARE_WITH_TIMEOUT(Stored("CurrentGame", "13"), QString("7"), 5000);
+        QCOMPARE(Stored("CurrentGame", "12"), QString("6"));
+        f->window->close();
+        QVERIFY(!f->window->isVisible()); // nothing pending: closing asks nothing
+        QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
     }
 
     void closingWithABoardThatCannotBeStoredAsksFirst()
@@ -119,11 +150,8 @@ private slots:
         f->CloseAndReopenStore();
         f->store.reset();
 
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-        other.setDatabaseName(f->storePath);
-        QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        ForeignLock lock(f->storePath);
+        QVERIFY(lock.IsHeld());
         f->store = std::make_unique<clsSettingsStore>(f->storePath, "QSQLITE_BUSY_TIMEOUT=200");
         f->Start();
         QCOMPARE(f->dialogs.messages.shown.size(), size_t(1));
@@ -132,11 +160,7 @@ private slots:
         f->window->close();
         f->window.reset();
         f->store.reset();
-        QVERIFY(lock.exec("ROLLBACK"));
-        lock = QSqlQuery();
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase("other");
+        lock.Release();
 
         QVERIFY(QDir(QFileInfo(f->storePath).absolutePath()).entryList({ "*.damaged-*" }).isEmpty());
         f->store = std::make_unique<clsSettingsStore>(f->storePath);

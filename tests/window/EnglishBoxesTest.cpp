@@ -6,6 +6,7 @@
 #include "clsInventory.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -95,7 +96,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("save failure") << "save failure"
                                       << QStringList{ "The game \"Zeitung " + QString(300, 'x')
-                                             + "\" could not be saved.\r\nReason: database or disk is full" }
+                                             + "\" could not be saved.\r\nReason: database or disk is full\r\nThe file is:\r\n"
+                                               "<file>\r\nThe program keeps trying and stores everything as soon as the file can "
+                                               "be written again. Close any program that keeps it locked, or free some space "
+                                               "on the disk." }
                                       << "Zentrow Sudoku";
         QTest::newRow("reserved name")
             << "reserved name"
@@ -142,6 +146,7 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QStringList, prompts);
         QFETCH(QString, title);
+        prompts.replaceInStrings("<file>", QDir::toNativeSeparators(f->storePath));
         W().mnuLanguage->trigger();
         Trigger(what);
         QCOMPARE(f->dialogs.Prompts(), prompts);

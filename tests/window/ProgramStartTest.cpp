@@ -102,9 +102,12 @@ private slots:
         QVERIFY2(dialogs.Prompts()[0].startsWith("Die Sperrdatei des Programms kann nicht angelegt werden"), qPrintable(dialogs.Prompts()[0]));
         QVERIFY(dialogs.Prompts()[0].contains(folder.filePath("plain/data/zentrow-sudoku.lock")));
         program.Window()->board->WriteQuietly(11, "5");
-        QVERIFY(program.Window()->StoreCurrentGame());
+        QVERIFY(!program.Window()->StoreCurrentGame()); // kept in memory only
+        dialogs.messages.answers = { MsgBox::Yes };
         QVERIFY(program.Window()->close());
-        QCOMPARE(dialogs.Prompts().size(), 1); // closing asks nothing: the session was in memory
+        QCOMPARE(dialogs.Prompts().size(), 2); // closing asks, since the game is lost with the session
+        QVERIFY(dialogs.Prompts()[1].startsWith("Das aktuelle Spiel konnte nicht gespeichert werden."));
+        QVERIFY(dialogs.Prompts()[1].contains("die Sitzung arbeitet nur im Arbeitsspeicher"));
     }
 
     // A kill, a closed terminal and Ctrl+C in the terminal all store the board and close.

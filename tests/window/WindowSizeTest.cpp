@@ -155,6 +155,14 @@ std::vector<Sentence> LongestStepSentences(int digit)
                         sentences.push_back(sentence);
             }
     }
+    // Chains are said node by node: every kind of node once, first and following.
+    const int cell = 11 * digit;
+    for (const bool on : { false, true }) {
+        const Chain chain{ { { cell }, digit, on }, { { cell, cell }, digit, !on }, { { cell }, digit, !on },
+            { { cell, cell }, digit, on } };
+        sentences.push_back(ChainSentence(chain));
+        sentences.push_back(ChainSentence({ chain[1], chain[0] }));
+    }
     return sentences;
 }
 
