@@ -110,9 +110,9 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
                "beiden Zahlen könnten in den vier Feldern die Plätze tauschen, sodass das Rätsel zwei Lösungen hätte; also "
                "fällt die %3 in %5 weg" + name;
     case Technique::BugPlusOne:
-        return "Außer %1 hat jedes offene Feld nur noch zwei Kandidaten, und jede Zahl hat in jeder Zeile, jeder Spalte und "
-               "jedem Block zwei Plätze oder keinen, nur die %2 hat in der Zeile, der Spalte und dem Block von %1 drei: "
-               "wäre %1 nicht die %2, hätte das Rätsel keine eindeutige Lösung; also ist %1 die %2" + name;
+        return "Außer dem Feld in %1 hat jedes offene Feld nur noch zwei Kandidaten, und jede Zahl hat in jeder Zeile, "
+               "jeder Spalte und jedem Block zwei Plätze oder keinen, nur die %2 hat in der Zeile, der Spalte und dem Block "
+               "dieses Feldes drei: wäre es nicht die %2, hätte das Rätsel keine eindeutige Lösung; also ist %1 die %2" + name;
     }
     return {};
 }

@@ -17,16 +17,6 @@ struct FinderCase {
     std::vector<std::string> steps; // every instance, in the finder's order
 };
 
-// The words that place the digits of a grid line ('.' for an empty cell).
-std::string Placed(const std::string& line)
-{
-    std::string words;
-    for (int position = 0; position < 81; ++position)
-        if (line.at(size_t(position)) != '.')
-            words += std::to_string(CellIndex(position)) + ":" + line[size_t(position)] + " ";
-    return words;
-}
-
 // A state of a solve from the shared sets: every empty cell has two candidates but row 2,
 // column 8 (1, 7 or 9), and every digit two places or none in each unit but the 7, which
 // has three in row 2, column 8 and block 3.
