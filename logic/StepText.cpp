@@ -105,10 +105,9 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
                "in %5 oder in %6 stehen: stünde im einen die %2 und im anderen die %3, könnten die beiden Zahlen in den "
                "vier Feldern die Plätze tauschen, und das Rätsel hätte zwei Lösungen; also fällt die %3 in beiden weg" + name;
     case Technique::HiddenRectangle:
-        return "Das Feld in %1 kann nur %2 oder %3 sein, und die %2 kann in Zeile %4 nur in %5 oder in %6 und in Spalte %7 "
-               "nur in %5 oder in %8 stehen: wäre %5 die %3, stünde die %2 in %6 und in %8 und also in %1 die %3, und die "
-               "beiden Zahlen könnten in den vier Feldern die Plätze tauschen, sodass das Rätsel zwei Lösungen hätte; also "
-               "fällt die %3 in %5 weg" + name;
+        return "Das Feld in %1 kann nur %2 oder %3 sein, und die %2 kann in Zeile %4 nur in %5 oder %6 und in Spalte %7 nur "
+               "in %5 oder %8 stehen: wäre %5 die %3, stünde die %2 in %6 und %8 und die %3 in %1, und die beiden Zahlen könnten in den "
+               "vier Feldern die Plätze tauschen, sodass das Rätsel zwei Lösungen hätte; also fällt die %3 in %5 weg" + name;
     case Technique::BugPlusOne:
         return "Außer dem Feld in %1 hat jedes offene Feld nur noch zwei Kandidaten, und jede Zahl hat in jeder Zeile, "
                "jeder Spalte und jedem Block zwei Plätze oder keinen, nur die %2 hat in der Zeile, der Spalte und dem Block "

@@ -82,11 +82,11 @@ const TextCase TextCases[] = {
         "Zahlen in den vier Feldern die Plätze tauschen, und das Rätsel hätte zwei Lösungen; also fällt die 2 in beiden weg "
         "(eindeutiges Rechteck Typ 4)." },
     { "HiddenRectangle", FindHiddenRectangles, "r2-1 c4-1 11=12 14+1 21+1 24+1",
-        "Das Feld in Zeile 1, Spalte 1 kann nur 1 oder 2 sein, und die 1 kann in Zeile 2 nur in Zeile 2, Spalte 4 oder in "
-        "Zeile 2, Spalte 1 und in Spalte 4 nur in Zeile 2, Spalte 4 oder in Zeile 1, Spalte 4 stehen: wäre Zeile 2, Spalte 4 "
-        "die 2, stünde die 1 in Zeile 2, Spalte 1 und in Zeile 1, Spalte 4 und also in Zeile 1, Spalte 1 die 2, und die "
-        "beiden Zahlen könnten in den vier Feldern die Plätze tauschen, sodass das Rätsel zwei Lösungen hätte; also fällt die "
-        "2 in Zeile 2, Spalte 4 weg (verstecktes Rechteck)." },
+        "Das Feld in Zeile 1, Spalte 1 kann nur 1 oder 2 sein, und die 1 kann in Zeile 2 nur in Zeile 2, Spalte 4 oder "
+        "Zeile 2, Spalte 1 und in Spalte 4 nur in Zeile 2, Spalte 4 oder Zeile 1, Spalte 4 stehen: wäre Zeile 2, Spalte 4 die 2, stünde die 1 in "
+        "Zeile 2, Spalte 1 und Zeile 1, Spalte 4 und die 2 in Zeile 1, Spalte 1, und die beiden Zahlen könnten in den vier "
+        "Feldern die Plätze tauschen, sodass das Rätsel zwei Lösungen hätte; also fällt die 2 in Zeile 2, Spalte 4 weg "
+        "(verstecktes Rechteck)." },
     { "BugPlusOne", FindBugPlusOne,
         Placed(".718.24.3.84..79122.3.147.8..6..8271847123596129576834712..9685..8265147465781329")
             + "11=569 15=59 18=56 21=56 24=36 25=35 32=59 34=69 38=56 41=35 42=35 44=49 45=49 74=34 75=34 81=39 82=39",
