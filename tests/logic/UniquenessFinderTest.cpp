@@ -58,6 +58,7 @@ const FinderCase FinderCases[] = {
     // 11 is only 1 or 2; the 1 of row 2 and column 4 lies in the rectangle: 24 cannot be the 2
     { "HiddenRectangle", FindHiddenRectangles, "r2-1 c4-1 11=12 14+1 21+1 24+1",
         { "hidden-rectangle 11 21 14 24 | r2 c4 | 1 2 | 24-2" } },
+    { "HiddenRectangleNotWithAThirdPlaceInTheRow", FindHiddenRectangles, "r2-1 c4-1 11=12 14+1 21+1 24+1 27+1", {} },
     { "HiddenRectangleNotWithAThirdPlaceInTheColumn", FindHiddenRectangles, "r2-1 c4-1 11=12 14+1 21+1 24+1 34+1", {} },
     { "HiddenRectangleNotWithoutAPlainCorner", FindHiddenRectangles, "r2-1 c4-1 11=123 14+1 21+1 24+1", {} },
     { "HiddenRectangleNotInFourBlocks", FindHiddenRectangles, "r4-1 c4-1 11=12 14+1 41+1 44+1", {} },
@@ -65,6 +66,8 @@ const FinderCase FinderCases[] = {
     { "BugPlusOneNotWithoutTheThirdCandidate", FindBugPlusOne, BugGivens + BugBivalues + "28=19", {} },
     { "BugPlusOneNotWithTwoCellsOfThree", FindBugPlusOne, BugGivens + BugBivalues + "28=179 54=139", {} },
     { "BugPlusOneNotWithFourCandidates", FindBugPlusOne, BugGivens + BugBivalues + "28=1579", {} },
+    // row 1, column 4 as 1 or 9: in row 1 the 7 and the 1 have one place each
+    { "BugPlusOneNotWithADigitOfOnePlace", FindBugPlusOne, BugGivens + BugBivalues + "28=179 14=19", {} },
 };
 
 class UniquenessFinderTest : public testing::TestWithParam<FinderCase> {};
