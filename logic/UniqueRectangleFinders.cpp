@@ -22,6 +22,13 @@ int RowMate(int corner) { return corner ^ 1; }
 int ColumnMate(int corner) { return corner ^ 2; }
 int Opposite(int corner) { return 3 - corner; }
 
+// Each of the two digits as the one that a unit holds in the rectangle, with the other as
+// the one that goes.
+std::array<std::pair<uint16_t, uint16_t>, 2> BothWays(const Rectangle& rectangle)
+{
+    return { { { rectangle.x, rectangle.y }, { rectangle.y, rectangle.x } } };
+}
+
 // Calls found(rectangle) for every rectangle of empty cells in two rows, two columns and
 // two blocks, once for each pair of digits that all four corners have.
 template <class Found> void ForEachRectangle(const CandidateGrid& grid, const Found& found)
@@ -133,10 +140,12 @@ std::vector<Step> FindUniqueRectangles2(const CandidateGrid& grid)
 std::vector<Step> FindUniqueRectangles3(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
-    ForEachRectangleWithTwoExtras(grid, [&](const Rectangle& rectangle, unsigned plain, std::array<int, 2> extras, int unit) {
+    ForEachRectangleWithTwoExtras(grid, [&](const Rectangle& rectangle, unsigned plain, std::array<int, 2> extras,
+                                            int unit) {
         // One of the two holds one of their other digits: as one cell, they take part in a
         // naked subset of the unit (item 0) with some of its other empty cells.
-        const uint16_t others = (grid.Candidates(extras[0]) | grid.Candidates(extras[1])) & ~(rectangle.x | rectangle.y);
+        const uint16_t others
+            = (grid.Candidates(extras[0]) | grid.Candidates(extras[1])) & ~(rectangle.x | rectangle.y);
         if (std::popcount(others) < 2)
             return; // a single other digit is type 2
         std::array<uint16_t, 9> masks{ others };
@@ -173,8 +182,9 @@ std::vector<Step> FindUniqueRectangles3(const CandidateGrid& grid)
 std::vector<Step> FindUniqueRectangles4(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
-    ForEachRectangleWithTwoExtras(grid, [&](const Rectangle& rectangle, unsigned plain, std::array<int, 2> extras, int unit) {
-        for (const auto& [linked, gone] : { std::pair{ rectangle.x, rectangle.y }, std::pair{ rectangle.y, rectangle.x } }) {
+    ForEachRectangleWithTwoExtras(grid, [&](const Rectangle& rectangle, unsigned plain, std::array<int, 2> extras,
+                                            int unit) {
+        for (const auto& [linked, gone] : BothWays(rectangle)) {
             const bool onlyThere = std::ranges::none_of(UnitCells[unit], [&](uint8_t position) {
                 return position != extras[0] && position != extras[1] && (grid.Candidates(position) & linked);
             });
@@ -199,7 +209,7 @@ std::vector<Step> FindHiddenRectangles(const CandidateGrid& grid)
             const int far = rectangle.corners[opposite];
             const int rowMate = rectangle.corners[RowMate(opposite)];
             const int columnMate = rectangle.corners[ColumnMate(opposite)];
-            for (const auto& [linked, gone] : { std::pair{ rectangle.x, rectangle.y }, std::pair{ rectangle.y, rectangle.x } }) {
+            for (const auto& [linked, gone] : BothWays(rectangle)) {
                 // The linked digit's places in the far corner's row and column: the far corner and its mate there.
                 const auto onlyWith = [&](int unit, int mate) {
                     return std::ranges::none_of(UnitCells[unit], [&](uint8_t position) {

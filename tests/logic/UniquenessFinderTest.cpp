@@ -20,8 +20,10 @@ struct FinderCase {
 // A state of a solve from the shared sets: every empty cell has two candidates but row 2,
 // column 8 (1, 7 or 9), and every digit two places or none in each unit but the 7, which
 // has three in row 2, column 8 and block 3.
-const std::string BugGivens = Placed("146.358.285362.4..927481635765812349214.6.7583895742..498.5612.57214.9..63129.5.4");
-const std::string BugBivalues = "14=79 18=79 26=79 29=17 54=39 56=39 68=16 69=16 74=37 79=37 86=38 88=68 89=36 96=78 98=78 ";
+const std::string BugGivens
+    = Placed("146.358.285362.4..927481635765812349214.6.7583895742..498.5612.57214.9..63129.5.4");
+const std::string BugBivalues
+    = "14=79 18=79 26=79 29=17 54=39 56=39 68=16 69=16 74=37 79=37 86=38 88=68 89=36 96=78 98=78 ";
 
 const FinderCase FinderCases[] = {
     // rows 1 and 2, columns 1 and 4: blocks 1 and 2
@@ -95,7 +97,8 @@ TEST(Uniqueness, TheLadderUsesThemOnlyWhenToldThePuzzleHasOneSolution)
 {
     // From top1465: after an XY-Wing the ladder is stuck until a unique rectangle of type 1
     // (5 and 8 in rows 2 and 7, columns 7 and 9) takes 5 and 8 from row 7, column 9.
-    const CandidateGrid puzzle(*ParsePuzzle("85.....7.....41...3..........1...4.6.7.5...........2..742.6.......8...3.........."));
+    const CandidateGrid puzzle(
+        *ParsePuzzle("85.....7.....41...3..........1...4.6.7.5...........2..742.6.......8...3.........."));
     const Rating without = Rate(puzzle);
     EXPECT_FALSE(without.bolSolved);
     EXPECT_LT(without.hardest, Technique::UniqueRectangle1);
