@@ -5,6 +5,7 @@
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
 #include "Rating.h"
+#include "SolutionCounter.h"
 #include "StepText.h"
 #include "TimingSummary.h"
 
@@ -40,9 +41,12 @@ int RunRate(const std::vector<std::string>& args)
     long difficulty = 0;
     const bool read = ForEachPuzzleLine(args[0], [&](int, const CellDigits& digits) {
         const clsShadow puzzle = GridOf(digits);
+        // The techniques that assume one solution only for a puzzle that has one; the count
+        // is not part of the time of the rating.
+        const bool bolOneSolution = CountSolutions(digits, 2) == 1;
         std::vector<Step> shown;
         const auto start = std::chrono::steady_clock::now();
-        const Rating rating = Rate(CandidateGrid(puzzle), HardestTechnique, [&](const Step& step) {
+        const Rating rating = Rate(CandidateGrid(puzzle), HardestTechnique, bolOneSolution, [&](const Step& step) {
             if (showSteps)
                 shown.push_back(step);
         });

@@ -39,3 +39,22 @@ std::vector<Step> FindSkyscrapers(const CandidateGrid& grid);
 std::vector<Step> FindTwoStringKites(const CandidateGrid& grid);
 // The fish of four lines.
 std::vector<Step> FindJellyfish(const CandidateGrid& grid);
+// Unique rectangles: four empty cells in two rows, two columns and two blocks that all
+// hold x and y. If they could only be x or y, the two digits could swap places and the
+// puzzle would have two solutions; so on a puzzle with one solution that never happens.
+// Three corners only x/y: x and y go from the fourth.
+std::vector<Step> FindUniqueRectangles1(const CandidateGrid& grid);
+// Two corners only x/y, the other two only x/y and the same z: z goes from every cell that sees both.
+std::vector<Step> FindUniqueRectangles2(const CandidateGrid& grid);
+// Two corners only x/y, the other two in one unit: their other digits, as one cell, make a
+// naked subset with other cells of that unit, and its digits go from the rest of the unit.
+std::vector<Step> FindUniqueRectangles3(const CandidateGrid& grid);
+// Two corners only x/y, and x only in the other two within a unit they share: y goes from those two.
+std::vector<Step> FindUniqueRectangles4(const CandidateGrid& grid);
+// One corner only x/y, and x only in the rectangle in the row and the column of the
+// opposite corner: y goes from the opposite corner.
+std::vector<Step> FindHiddenRectangles(const CandidateGrid& grid);
+// Every empty cell but one has two candidates, every digit two places in each unit but one
+// digit three in the units of that cell: without that digit there, the puzzle would not
+// have one solution, so it goes there.
+std::vector<Step> FindBugPlusOne(const CandidateGrid& grid);

@@ -21,15 +21,28 @@ const std::array<Rung, TechniqueCount>& Ladder()
         { Technique::Skyscraper, FindSkyscrapers },
         { Technique::TwoStringKite, FindTwoStringKites },
         { Technique::Jellyfish, FindJellyfish },
+        { Technique::UniqueRectangle1, FindUniqueRectangles1 },
+        { Technique::UniqueRectangle2, FindUniqueRectangles2 },
+        { Technique::UniqueRectangle3, FindUniqueRectangles3 },
+        { Technique::UniqueRectangle4, FindUniqueRectangles4 },
+        { Technique::HiddenRectangle, FindHiddenRectangles },
+        { Technique::BugPlusOne, FindBugPlusOne },
     } };
     return rungs;
 }
 
-std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest)
+bool AssumesOneSolution(Technique technique)
+{
+    return technique >= Technique::UniqueRectangle1 && technique <= Technique::BugPlusOne;
+}
+
+std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest, bool bolOneSolution)
 {
     for (const Rung& rung : Ladder()) {
         if (rung.technique > hardest)
             break;
+        if (AssumesOneSolution(rung.technique) && !bolOneSolution)
+            continue;
         std::vector<Step> steps = rung.find(grid);
         if (!steps.empty())
             return steps;

@@ -15,6 +15,12 @@ struct Rung {
 // One rung per technique, in the order of the enumeration Technique.
 const std::array<Rung, TechniqueCount>& Ladder();
 
+// True for the techniques that hold only on a puzzle with exactly one solution: they rule
+// out a pattern that would leave the puzzle two solutions (unique rectangles, BUG+1).
+bool AssumesOneSolution(Technique technique);
+
 // Every instance of the simplest technique, up to `hardest`, that finds anything on the
-// grid; empty when none does.
-std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest = HardestTechnique);
+// grid; empty when none does. The techniques that assume one solution take part only when
+// bolOneSolution says the puzzle has exactly one.
+std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest = HardestTechnique,
+    bool bolOneSolution = false);

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <utility>
 
-Rating Rate(const CandidateGrid& start, Technique hardest, const std::function<void(const Step&)>& onStep)
+Rating Rate(const CandidateGrid& start, Technique hardest, bool bolOneSolution,
+    const std::function<void(const Step&)>& onStep)
 {
     Rating rating{ false, std::nullopt, 0, 0, start };
     CandidateGrid& grid = rating.final;
     while (!grid.IsSolved() && !grid.IsBroken()) {
-        std::vector<Step> steps = SimplestSteps(grid, hardest);
+        std::vector<Step> steps = SimplestSteps(grid, hardest, bolOneSolution);
         if (steps.empty())
             break;
         rating.hardest = std::max(rating.hardest.value_or(steps.front().technique), steps.front().technique);

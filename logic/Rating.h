@@ -22,7 +22,9 @@ struct Rating {
     CandidateGrid final;              // the grid where the solve ended
 };
 
-// Rates a grid with the techniques up to `hardest`; onStep, when given, sees each
-// counted step after it was applied, with the placements and removals it made.
-Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique,
+// Rates a grid with the techniques up to `hardest`; those that assume one solution
+// (AssumesOneSolution) only when bolOneSolution says the puzzle has exactly one, which the
+// caller knows from counting its solutions. onStep, when given, sees each counted step
+// after it was applied, with the placements and removals it made.
+Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique, bool bolOneSolution = false,
     const std::function<void(const Step&)>& onStep = {});

@@ -6,7 +6,13 @@
 // the cells of a single are its target, then the filled cells that prove it; the cells
 // of a wing are the pivot, the pincer with x and z and the pincer with y and z, its
 // digits x, y and z, and z is the digit that goes; the cells of a Skyscraper or 2-String
-// Kite are the two far ends of its links, then the two near ends.
+// Kite are the two far ends of its links, then the two near ends; the cells of a unique
+// rectangle are its corners with only its two digits x and y, then the others (type 3
+// adds the cells of its subset), its digits x and y (type 3 then its subset's digits,
+// type 2 the extra digit z; type 4 the digit held in the unit first, then the one that
+// goes); the cells of a hidden rectangle are its corner with only x and y, the opposite
+// corner's neighbours in its row and in its column, then the opposite corner, its digits
+// x (held in that row and column) and y (which goes).
 #include "Technique.h"
 
 #include <vector>

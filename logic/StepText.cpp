@@ -87,6 +87,31 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     case Technique::TwoStringKite:
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
                "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::UniqueRectangle1:
+        return "Die Felder in %1 können nur %2 oder %3 sein und bilden mit %4 ein Rechteck in zwei Blöcken: stünde in %4 "
+               "die %2 oder die %3, könnten die beiden Zahlen in den vier Feldern die Plätze tauschen, und das Rätsel hätte "
+               "zwei Lösungen; also fallen %2 und %3 in %4 weg" + name;
+    case Technique::UniqueRectangle2:
+        return "Die Felder in %1 können nur %2 oder %3 sein und die Felder in %4 nur %2, %3 oder %5: stünde die %5 in "
+               "keinem der vier, könnten %2 und %3 darin die Plätze tauschen, und das Rätsel hätte zwei Lösungen; also "
+               "steht die %5 in einem der Felder in %4, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::UniqueRectangle3:
+        return "Die Felder in %1 können nur %2 oder %3 sein, und in einem der Felder in %4 steht eine andere Zahl, sonst "
+               "könnten %2 und %3 in den vier Feldern die Plätze tauschen, und das Rätsel hätte zwei Lösungen; dieses Feld "
+               "teilt sich in " + std::string(Word(first)) + " %5 mit %6 die Zahlen %7, also fallen diese Zahlen im Rest "
+            + OfThe(first) + " weg" + name;
+    case Technique::UniqueRectangle4:
+        return "Die Felder in %1 können nur %2 oder %3 sein, und in " + std::string(Word(first)) + " %4 kann die %2 nur "
+               "in %5 oder in %6 stehen: stünde im einen die %2 und im anderen die %3, könnten die beiden Zahlen in den "
+               "vier Feldern die Plätze tauschen, und das Rätsel hätte zwei Lösungen; also fällt die %3 in beiden weg" + name;
+    case Technique::HiddenRectangle:
+        return "Das Feld in %1 kann nur %2 oder %3 sein, und die %2 kann in Zeile %4 nur in %5 oder %6 und in Spalte %7 nur "
+               "in %5 oder %8 stehen: wäre %5 die %3, stünde die %2 in %6 und %8 und die %3 in %1, und die beiden Zahlen könnten in den "
+               "vier Feldern die Plätze tauschen, sodass das Rätsel zwei Lösungen hätte; also fällt die %3 in %5 weg" + name;
+    case Technique::BugPlusOne:
+        return "Außer dem Feld in %1 hat jedes offene Feld nur noch zwei Kandidaten, und jede Zahl hat in jeder Zeile, "
+               "jeder Spalte und jedem Block zwei Plätze oder keinen, nur die %2 hat in der Zeile, der Spalte und dem Block "
+               "dieses Feldes drei: wäre es nicht die %2, hätte das Rätsel keine eindeutige Lösung; also ist %1 die %2" + name;
     }
     return {};
 }
@@ -154,6 +179,23 @@ std::vector<Sentence> ArgsOf(const Step& step)
         return { cell(0), digit(0), digit(1), cell(1), digit(2), cell(2) };
     case Technique::XYZWing:
         return { cell(0), digit(0), digit(1), digit(2), cell(1), cell(2) };
+    case Technique::UniqueRectangle1:
+        return { CellList({ step.cells.begin(), step.cells.begin() + 3 }), digit(0), digit(1), cell(3) };
+    case Technique::UniqueRectangle2:
+        return { CellList({ step.cells.begin(), step.cells.begin() + 2 }), digit(0), digit(1),
+            CellList({ step.cells.begin() + 2, step.cells.begin() + 4 }), digit(2) };
+    case Technique::UniqueRectangle3:
+        return { CellList({ step.cells.begin(), step.cells.begin() + 2 }), digit(0), digit(1),
+            CellList({ step.cells.begin() + 2, step.cells.begin() + 4 }), Number(step.units.at(0).number),
+            CellList({ step.cells.begin() + 4, step.cells.end() }), NumberList({ step.digits.begin() + 2, step.digits.end() }) };
+    case Technique::UniqueRectangle4:
+        return { CellList({ step.cells.begin(), step.cells.begin() + 2 }), digit(0), digit(1),
+            Number(step.units.at(0).number), cell(2), cell(3) };
+    case Technique::HiddenRectangle:
+        return { cell(0), digit(0), digit(1), Number(step.units.at(0).number), cell(3), cell(1),
+            Number(step.units.at(1).number), cell(2) };
+    case Technique::BugPlusOne:
+        return { cell(0), digit(0) };
     default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
         const Unit unit = step.units.at(0);
         std::vector<int> crossing; // in a line, the cells' places on the crossing lines
@@ -173,7 +215,9 @@ std::string HintName(Technique technique)
     static const std::array<const char*, TechniqueCount> names{ "einen nackten Einzelnen", "einen versteckten Einzelnen",
         "eine Reihe-Block-Überschneidung", "ein nacktes Paar", "ein verstecktes Paar", "einen nackten Dreier",
         "einen versteckten Dreier", "einen X-Wing", "einen XY-Wing", "einen nackten Vierer", "einen versteckten Vierer",
-        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle" };
+        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle",
+        "ein eindeutiges Rechteck vom Typ 1", "ein eindeutiges Rechteck vom Typ 2", "ein eindeutiges Rechteck vom Typ 3",
+        "ein eindeutiges Rechteck vom Typ 4", "ein verstecktes Rechteck", "ein BUG+1" };
     return names[size_t(technique)];
 }
 
@@ -261,7 +305,9 @@ std::string GermanName(Technique technique)
 {
     static const std::array<const char*, TechniqueCount> names{ "nackter Einzelner", "versteckter Einzelner",
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
-        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle" };
+        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle",
+        "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2", "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 4",
+        "verstecktes Rechteck", "BUG+1" };
     return names[size_t(technique)];
 }
 

@@ -22,8 +22,14 @@ enum class Technique : uint8_t {
     Skyscraper,
     TwoStringKite,
     Jellyfish,
+    UniqueRectangle1,
+    UniqueRectangle2,
+    UniqueRectangle3,
+    UniqueRectangle4,
+    HiddenRectangle,
+    BugPlusOne,
 };
-inline constexpr Technique HardestTechnique = Technique::Jellyfish;
+inline constexpr Technique HardestTechnique = Technique::BugPlusOne;
 inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
 
 // The technique's name for tools and files, lower case with hyphens ("naked-single").

@@ -4,6 +4,7 @@
 //   "15=37"  cell 15 has the candidates 3 and 7      "15+37"  adds 3 and 7 to cell 15
 //   "15-37"  removes 3 and 7 from cell 15            "15:4"   places 4 in cell 15
 //   "r1-37", "c5-37", "b2-37"  removes 3 and 7 from every cell of row 1 / column 5 / block 2
+// Placed(line) gives the words that place the digits of a grid line, for a grid late in a solve.
 // Steps are written back as one line: technique, cells, units, digits, changes.
 #include "CandidateGrid.h"
 #include "DigitMasks.h"
@@ -49,6 +50,16 @@ inline CandidateGrid GridOf(const std::string& notation)
         }
     }
     return grid;
+}
+
+// "11:5 12:3 ..." for the digits of an 81-character line ('.' for an empty cell).
+inline std::string Placed(const std::string& line)
+{
+    std::string words;
+    for (int position = 0; position < 81; ++position)
+        if (line.at(size_t(position)) != '.')
+            words += std::to_string(CellIndex(position)) + ":" + line[size_t(position)] + " ";
+    return words;
 }
 
 inline std::string StepLine(const Step& step)

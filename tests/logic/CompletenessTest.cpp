@@ -2,7 +2,8 @@
 // anything on the grid turned or mirrored in any of the eight ways of a square. Each of
 // them maps rows, columns and blocks onto rows, columns and blocks, so a technique
 // applies to a grid exactly when it applies to the grid turned: a finder that looks at
-// rows only, or at one corner of a block, finds its instance on one of the eight.
+// rows only, or at one corner of a block, finds its instance on one of the eight. The
+// sets' puzzles have one solution each, so the ladder uses every technique.
 #include "CandidateGrid.h"
 #include "GridGeometry.h"
 #include "Ladder.h"
@@ -49,7 +50,7 @@ TEST_P(CompletenessTest, NoFinderAppliesWhereTheLadderIsStuck)
 {
     int stuck = 0;
     for (const std::string& puzzle : ReadPuzzles(GetParam())) {
-        const Rating rating = Rate(CandidateGrid(*ParsePuzzle(puzzle)));
+        const Rating rating = Rate(CandidateGrid(*ParsePuzzle(puzzle)), HardestTechnique, true);
         if (rating.bolSolved)
             continue;
         ASSERT_FALSE(rating.final.IsBroken()) << puzzle;

@@ -130,7 +130,7 @@ TEST(Rating, ACountedStepListsWhatItChangedAndNothingElse)
         const CandidateGrid start = GridOfLine(puzzle);
         CandidateGrid replayed = start;
         int counted = 0;
-        const Rating rating = Rate(start, HardestTechnique, [&](const Step& step) {
+        const Rating rating = Rate(start, HardestTechnique, true, [&](const Step& step) {
             ++counted;
             for (const CellDigit& placement : step.placements) {
                 const int position = PositionOf(placement.cell);

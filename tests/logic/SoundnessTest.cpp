@@ -1,11 +1,13 @@
 // No step is ever wrong: on the puzzles of the shared sets, at every state of a solve by
 // the ladder, every finder's every instance places the solution's digit and removes
-// none of the solution's candidates.
+// none of the solution's candidates. Every puzzle of the sets has exactly one solution,
+// so the techniques that assume one take part.
 #include "CandidateGrid.h"
 #include "GridGeometry.h"
 #include "Ladder.h"
 #include "PuzzleFiles.h"
 #include "PuzzleSolution.h"
+#include "SolutionCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@ TEST_P(SoundnessTest, EveryStepOfEveryFinderAgreesWithTheSolution)
     const std::vector<std::string> puzzles = ReadPuzzles(GetParam().file);
     ASSERT_FALSE(puzzles.empty());
     for (const std::string& puzzle : puzzles) {
+        ASSERT_EQ(CountSolutions(*ParsePuzzle(puzzle), 2), 1) << puzzle;
         const std::string solution = SolutionOf(puzzle);
         const auto solutionDigit = [&](int cell) { return solution[size_t(PositionOf(cell))] - '0'; };
         CandidateGrid grid(*ParsePuzzle(puzzle));
@@ -37,7 +40,7 @@ TEST_P(SoundnessTest, EveryStepOfEveryFinderAgreesWithTheSolution)
                         ASSERT_NE(elimination.digit, solutionDigit(elimination.cell)) << puzzle << " " << grid.Line();
                     ASSERT_FALSE(step.placements.empty() && step.eliminations.empty());
                 }
-            const std::vector<Step> steps = SimplestSteps(grid);
+            const std::vector<Step> steps = SimplestSteps(grid, HardestTechnique, true);
             if (steps.empty())
                 break;
             for (const Step& step : steps)

@@ -14,7 +14,7 @@ namespace {
 struct TextCase {
     const char* name;
     std::vector<Step> (*find)(const CandidateGrid&);
-    const char* grid;
+    std::string grid;
     const char* sentence; // of the finder's first step
 };
 
@@ -61,6 +61,39 @@ const TextCase TextCases[] = {
     { "TwoStringKite", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 33+3 83+3",
         "Die 3 hat in Zeile 1 und in Spalte 3 nur je zwei Felder, und je eines davon liegt in Block 1: also steht die 3 in "
         "Zeile 1, Spalte 7 oder in Zeile 8, Spalte 3, und sie fällt in jedem Feld weg, das beide sieht (Drachen)." },
+    { "UniqueRectangle1", FindUniqueRectangles1, "11=12 14=12 21=12 24=1259",
+        "Die Felder in Zeile 1, Spalte 1; Zeile 1, Spalte 4 und Zeile 2, Spalte 1 können nur 1 oder 2 sein und bilden mit "
+        "Zeile 2, Spalte 4 ein Rechteck in zwei Blöcken: stünde in Zeile 2, Spalte 4 die 1 oder die 2, könnten die beiden "
+        "Zahlen in den vier Feldern die Plätze tauschen, und das Rätsel hätte zwei Lösungen; also fallen 1 und 2 in Zeile 2, "
+        "Spalte 4 weg (eindeutiges Rechteck Typ 1)." },
+    { "UniqueRectangle2", FindUniqueRectangles2, "r2-3 11=12 14=12 21=123 24=123 27+3",
+        "Die Felder in Zeile 1, Spalte 1 und Zeile 1, Spalte 4 können nur 1 oder 2 sein und die Felder in Zeile 2, Spalte 1 "
+        "und Zeile 2, Spalte 4 nur 1, 2 oder 3: stünde die 3 in keinem der vier, könnten 1 und 2 darin die Plätze tauschen, "
+        "und das Rätsel hätte zwei Lösungen; also steht die 3 in einem der Felder in Zeile 2, Spalte 1 und Zeile 2, Spalte 4, "
+        "und sie fällt in jedem Feld weg, das beide sieht (eindeutiges Rechteck Typ 2)." },
+    { "UniqueRectangle3", FindUniqueRectangles3, "r2-34 11=12 14=12 21=123 24=124 27=34 29+3",
+        "Die Felder in Zeile 1, Spalte 1 und Zeile 1, Spalte 4 können nur 1 oder 2 sein, und in einem der Felder in Zeile 2, "
+        "Spalte 1 und Zeile 2, Spalte 4 steht eine andere Zahl, sonst könnten 1 und 2 in den vier Feldern die Plätze tauschen, "
+        "und das Rätsel hätte zwei Lösungen; dieses Feld teilt sich in Zeile 2 mit Zeile 2, Spalte 7 die Zahlen 3 und 4, also "
+        "fallen diese Zahlen im Rest der Zeile weg (eindeutiges Rechteck Typ 3)." },
+    { "UniqueRectangle4InABlock", FindUniqueRectangles4, "b1-1 14=12 24=12 11=125 21=126",
+        "Die Felder in Zeile 1, Spalte 4 und Zeile 2, Spalte 4 können nur 1 oder 2 sein, und in Block 1 kann die 1 nur in "
+        "Zeile 1, Spalte 1 oder in Zeile 2, Spalte 1 stehen: stünde im einen die 1 und im anderen die 2, könnten die beiden "
+        "Zahlen in den vier Feldern die Plätze tauschen, und das Rätsel hätte zwei Lösungen; also fällt die 2 in beiden weg "
+        "(eindeutiges Rechteck Typ 4)." },
+    { "HiddenRectangle", FindHiddenRectangles, "r2-1 c4-1 11=12 14+1 21+1 24+1",
+        "Das Feld in Zeile 1, Spalte 1 kann nur 1 oder 2 sein, und die 1 kann in Zeile 2 nur in Zeile 2, Spalte 4 oder "
+        "Zeile 2, Spalte 1 und in Spalte 4 nur in Zeile 2, Spalte 4 oder Zeile 1, Spalte 4 stehen: wäre Zeile 2, Spalte 4 die 2, stünde die 1 in "
+        "Zeile 2, Spalte 1 und Zeile 1, Spalte 4 und die 2 in Zeile 1, Spalte 1, und die beiden Zahlen könnten in den vier "
+        "Feldern die Plätze tauschen, sodass das Rätsel zwei Lösungen hätte; also fällt die 2 in Zeile 2, Spalte 4 weg "
+        "(verstecktes Rechteck)." },
+    { "BugPlusOne", FindBugPlusOne,
+        Placed(".718.24.3.84..79122.3.147.8..6..8271847123596129576834712..9685..8265147465781329")
+            + "11=569 15=59 18=56 21=56 24=36 25=35 32=59 34=69 38=56 41=35 42=35 44=49 45=49 74=34 75=34 81=39 82=39",
+        "Außer dem Feld in Zeile 1, Spalte 1 hat jedes offene Feld nur noch zwei Kandidaten, und jede Zahl hat in jeder "
+        "Zeile, jeder Spalte und jedem Block zwei Plätze oder keinen, nur die 5 hat in der Zeile, der Spalte und dem Block "
+        "dieses Feldes drei: wäre es nicht die 5, hätte das Rätsel keine eindeutige Lösung; also ist Zeile 1, Spalte 1 die 5 "
+        "(BUG+1)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -111,6 +144,8 @@ TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
         { FindNakedPairs, "r1-37 11=37 15=37 19+7", "In Zeile 1 gibt es ein nacktes Paar." },
         { FindXWings, "r3-6 r7-6 c2-6 c7-6 32+6 72+6 37+6 77+6 35+6", "Für die 6 gibt es einen X-Wing." },
         { FindXYWings, "11=12 19=13 71=23", "In Block 1 gibt es einen XY-Wing." },
+        { FindUniqueRectangles1, "11=12 14=12 21=12 24=1259", "In Block 1 gibt es ein eindeutiges Rechteck vom Typ 1." },
+        { FindUniqueRectangles4, "r2-1 11=12 14=12 21=125 24=126", "In Zeile 2 gibt es ein eindeutiges Rechteck vom Typ 4." },
     };
     for (const auto& hint : hints)
         EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
@@ -152,9 +187,9 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    // 37 step templates, the rating, a cell, "und", two hints, three units, 8 chain nodes, 16 names, 3 grades,
-    // 16 hint names
-    EXPECT_EQ(texts.size(), 88u);
+    // 47 step templates (a unique rectangle of type 3 or 4 reads a row, a column or a block), the rating, a cell,
+    // "und", two hints, three units, 8 chain nodes, 22 names, 3 grades, 22 hint names
+    EXPECT_EQ(texts.size(), 110u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);
