@@ -3,6 +3,7 @@
 #include "CandidateGrid.h"
 #include "CellDigits.h"
 #include "Ladder.h"
+#include "SolutionCounter.h"
 #include "clsBoard.h"
 #include "clsBoardHistory.h"
 #include "clsShadow.h"
@@ -69,7 +70,8 @@ void clsStepExplainer::Explain(const clsShadow& solution)
     }
     for (const CellDigit& gone : colEliminated)
         grid.Eliminate(PositionOf(gone.cell), gone.digit);
-    const std::vector<Step> steps = SimplestSteps(grid);
+    // The techniques that rest on a single solution only for givens that have one.
+    const std::vector<Step> steps = SimplestSteps(grid, HardestTechnique, CountSolutions(board.Givens(), 2) == 1);
     if (steps.empty()) {
         Show(NoTechnique, Pending::Hint);
         return;

@@ -184,7 +184,8 @@ std::vector<Step> FindUniqueRectangles4(const CandidateGrid& grid)
     std::vector<Step> steps;
     ForEachRectangleWithTwoExtras(grid, [&](const Rectangle& rectangle, unsigned plain, std::array<int, 2> extras,
                                             int unit) {
-        for (const auto& [linked, gone] : BothWays(rectangle)) {
+        for (const auto& [linkedMask, gone] : BothWays(rectangle)) {
+            const uint16_t linked = linkedMask; // named for the lambda: bindings are not captured
             const bool onlyThere = std::ranges::none_of(UnitCells[unit], [&](uint8_t position) {
                 return position != extras[0] && position != extras[1] && (grid.Candidates(position) & linked);
             });
@@ -209,7 +210,8 @@ std::vector<Step> FindHiddenRectangles(const CandidateGrid& grid)
             const int far = rectangle.corners[opposite];
             const int rowMate = rectangle.corners[RowMate(opposite)];
             const int columnMate = rectangle.corners[ColumnMate(opposite)];
-            for (const auto& [linked, gone] : BothWays(rectangle)) {
+            for (const auto& [linkedMask, gone] : BothWays(rectangle)) {
+                const uint16_t linked = linkedMask; // named for the lambda: bindings are not captured
                 // The linked digit's places in the far corner's row and column: the far corner and its mate there.
                 const auto onlyWith = [&](int unit, int mate) {
                     return std::ranges::none_of(UnitCells[unit], [&](uint8_t position) {

@@ -53,7 +53,7 @@ void frmResolver::GenerateNewGame(bool bolEasy, bool bolMedium, bool bolHard)
         + (bolHard ? clsGenerator::Hard : 0);
     if (auto game = clsGenerator(*solver).NewGame(toEmpty)) {
         shadow.Install(game->solution);
-        const Rating rating = Rate(CandidateGrid(*game->puzzle));
+        const Rating rating = Rate(CandidateGrid(*game->puzzle), HardestTechnique, true); // one solution, as generated
         const CellDigits givens = DigitsOf(*game->puzzle);
         board->WriteValuesToForm(game->puzzle, true);
         board->SetGivens(givens);

@@ -40,7 +40,7 @@ std::string Proposal(const GivenChange& change, modMain& module)
 // The rating line of a puzzle with one solution.
 std::string Difficulty(const CellDigits& digits, modMain& module)
 {
-    const Rating rating = Rate(CandidateGrid(GridOf(digits)));
+    const Rating rating = Rate(CandidateGrid(GridOf(digits)), HardestTechnique, true);
     if (!rating.bolSolved)
         return "Schwierigkeit: mit den Techniken des Programms nicht lösbar";
     if (!rating.hardest)
