@@ -21,6 +21,9 @@ const std::array<Rung, TechniqueCount>& Ladder()
         { Technique::Skyscraper, FindSkyscrapers },
         { Technique::TwoStringKite, FindTwoStringKites },
         { Technique::Jellyfish, FindJellyfish },
+        { Technique::XChain, FindXChains },
+        { Technique::XYChain, FindXYChains },
+        { Technique::Aic, FindAics },
     } };
     return rungs;
 }

@@ -87,6 +87,55 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     case Technique::TwoStringKite:
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
                "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::Aic:
+        return {}; // ChainTemplate
+    }
+    return {};
+}
+
+// How the two ends of a chain meet: with the same digit, as two digits of one cell, or
+// as two digits of two cells that see each other.
+enum class ChainEnds { SameDigit, SameCell, SeeEachOther };
+constexpr std::array<ChainEnds, 3> AllChainEnds{ ChainEnds::SameDigit, ChainEnds::SameCell, ChainEnds::SeeEachOther };
+
+ChainEnds EndsOf(const Chain& chain)
+{
+    if (chain.front().digit == chain.back().digit)
+        return ChainEnds::SameDigit;
+    return chain.front().cells == chain.back().cells ? ChainEnds::SameCell : ChainEnds::SeeEachOther;
+}
+
+// The template of a chain technique whose chain has such ends; empty for ends that the
+// technique never has. The chain is %1, then the ends' cells and digits.
+std::string ChainTemplate(Technique technique, ChainEnds ends)
+{
+    std::string intro;
+    if (technique == Technique::XChain)
+        intro = "Für die %2 gilt: %1. ";
+    else if (technique == Technique::XYChain)
+        intro = "In der Kette aus Feldern mit nur zwei Zahlen gilt: %1. ";
+    else if (technique == Technique::Aic)
+        intro = "Entlang der Kette gilt: %1. ";
+    else
+        return {};
+    const std::string name = " (" + GermanName(technique) + ").";
+    switch (ends) {
+    case ChainEnds::SameDigit:
+        if (technique == Technique::XChain)
+            return intro + "Also steht die %2 an einem der beiden Enden, und sie fällt in jedem Feld weg, das beide Enden "
+                           "sieht" + name;
+        return intro + "Also ist eines der beiden Enden die %2, und sie fällt in jedem Feld weg, das beide Enden sieht" + name;
+    case ChainEnds::SameCell:
+        if (technique != Technique::Aic)
+            return {};
+        return intro + "Also ist %2 die %3 oder die %4, und alle anderen Zahlen fallen dort weg" + name;
+    case ChainEnds::SeeEachOther:
+        if (technique == Technique::XChain)
+            return {};
+        return intro + "Also ist %2 die %3 oder %4 die %5; da sich die beiden Felder sehen, ist %2 nicht die %5 und %4 "
+                       "nicht die %3" + name;
     }
     return {};
 }
@@ -154,6 +203,22 @@ std::vector<Sentence> ArgsOf(const Step& step)
         return { cell(0), digit(0), digit(1), cell(1), digit(2), cell(2) };
     case Technique::XYZWing:
         return { cell(0), digit(0), digit(1), digit(2), cell(1), cell(2) };
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::Aic: {
+        const Chain& chain = step.chains.at(0);
+        const Sentence start = CellName(chain.front().cells.at(0));
+        const Sentence end = CellName(chain.back().cells.at(0));
+        switch (EndsOf(chain)) {
+        case ChainEnds::SameDigit:
+            return { ChainSentence(chain), digit(0) };
+        case ChainEnds::SameCell:
+            return { ChainSentence(chain), start, digit(0), digit(1) };
+        case ChainEnds::SeeEachOther:
+            return { ChainSentence(chain), start, digit(0), end, digit(1) };
+        }
+        return {};
+    }
     default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
         const Unit unit = step.units.at(0);
         std::vector<int> crossing; // in a line, the cells' places on the crossing lines
@@ -173,7 +238,8 @@ std::string HintName(Technique technique)
     static const std::array<const char*, TechniqueCount> names{ "einen nackten Einzelnen", "einen versteckten Einzelnen",
         "eine Reihe-Block-Überschneidung", "ein nacktes Paar", "ein verstecktes Paar", "einen nackten Dreier",
         "einen versteckten Dreier", "einen X-Wing", "einen XY-Wing", "einen nackten Vierer", "einen versteckten Vierer",
-        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle" };
+        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle", "eine X-Kette",
+        "eine XY-Kette", "eine alternierende Kette" };
     return names[size_t(technique)];
 }
 
@@ -181,7 +247,7 @@ std::string HintName(Technique technique)
 bool IsAcrossLines(Technique technique)
 {
     return technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish
-        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite;
+        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite || technique == Technique::XChain;
 }
 
 constexpr std::array<const char*, 3> UnitNameTemplates{ "Zeile %1", "Spalte %1", "Block %1" };
@@ -238,6 +304,8 @@ Sentence ChainSentence(const Chain& chain)
 
 Sentence DescribeStep(const Step& step)
 {
+    if (!step.chains.empty())
+        return { ChainTemplate(step.technique, EndsOf(step.chains.front())), ArgsOf(step) };
     const Kind first = step.units.empty() ? Kind::Row : step.units[0].kind;
     const Kind second = step.units.size() < 2 ? Kind::Row : step.units[1].kind;
     return { StepTemplate(step.technique, first, second), ArgsOf(step) };
@@ -261,7 +329,8 @@ std::string GermanName(Technique technique)
 {
     static const std::array<const char*, TechniqueCount> names{ "nackter Einzelner", "versteckter Einzelner",
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
-        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle" };
+        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle",
+        "X-Kette", "XY-Kette", "alternierende Kette" };
     return names[size_t(technique)];
 }
 
@@ -281,6 +350,8 @@ std::vector<std::string> LogicTexts()
         for (const Kind first : Kinds)
             for (const Kind second : Kinds)
                 add(StepTemplate(Technique(technique), first, second));
+        for (const ChainEnds ends : AllChainEnds)
+            add(ChainTemplate(Technique(technique), ends));
         add(GermanName(Technique(technique)));
         add(GradeWord(Technique(technique)));
         add(HintName(Technique(technique)));

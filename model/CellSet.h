@@ -25,6 +25,10 @@ struct CellSet {
         return rest ? 64 + std::countr_zero(rest) : 81;
     }
 
+    bool operator==(const CellSet& other) const = default;
+    bool IsEmpty() const { return (low | high) == 0; }
+    int Count() const { return std::popcount(low) + std::popcount(high); }
+
     CellSet operator&(const CellSet& other) const { return { low & other.low, high & other.high }; }
     CellSet& operator|=(const CellSet& other)
     {
