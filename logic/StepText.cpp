@@ -124,17 +124,17 @@ std::string ChainTemplate(Technique technique, ChainEnds ends)
     switch (ends) {
     case ChainEnds::SameDigit:
         if (technique == Technique::XChain)
-            return intro + "Also steht die %2 an einem der beiden Enden, und sie fällt in jedem Feld weg, das beide Enden "
+            return intro + "Damit steht die %2 an einem der beiden Enden, und sie fällt in jedem Feld weg, das beide Enden "
                            "sieht" + name;
-        return intro + "Also ist eines der beiden Enden die %2, und sie fällt in jedem Feld weg, das beide Enden sieht" + name;
+        return intro + "Damit ist eines der beiden Enden die %2, und sie fällt in jedem Feld weg, das beide Enden sieht" + name;
     case ChainEnds::SameCell:
         if (technique != Technique::Aic)
             return {};
-        return intro + "Also ist %2 die %3 oder die %4, und alle anderen Zahlen fallen dort weg" + name;
+        return intro + "Damit ist %2 die %3 oder die %4, und alle anderen Zahlen fallen dort weg" + name;
     case ChainEnds::SeeEachOther:
         if (technique == Technique::XChain)
             return {};
-        return intro + "Also ist %2 die %3 oder %4 die %5; da sich die beiden Felder sehen, ist %2 nicht die %5 und %4 "
+        return intro + "Damit ist %2 die %3 oder %4 die %5; da sich die beiden Felder sehen, ist %2 nicht die %5 und %4 "
                        "nicht die %3" + name;
     }
     return {};
