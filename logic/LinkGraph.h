@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bitset>
+#include <span>
 #include <vector>
 
 // A set of candidates, candidate position * 9 + digit - 1.
@@ -31,22 +32,28 @@ public:
 
     int NodeCount() const { return int(nodes.size()); }
     const LinkNode& Node(int node) const { return nodes[size_t(node)]; }
-    const std::vector<Link>& StrongLinks(int node) const { return strong[size_t(node)]; }
-    const std::vector<Link>& WeakLinks(int node) const { return weak[size_t(node)]; }
+    std::span<const Link> StrongLinks(int node) const { return LinksOf(strong, strongStart, node); }
+    std::span<const Link> WeakLinks(int node) const { return LinksOf(weak, weakStart, node); }
     // The candidates that go when the node holds its digit: the digit in every cell that
     // sees all of the node's cells and, for a node of one cell, the cell's other digits.
     const CandidateSet& Excluded(int node) const { return excluded[size_t(node)]; }
 
 private:
-    // The node of the digit in exactly these cells, -1 when there is none.
-    int NodeOf(int digit, const CellSet& cells) const;
-    void AddStrongLink(int from, int to, bool bolInCell);
-    // The strong links of a digit in a unit, from its places there (slots).
-    void AddUnitLinks(int unit, int digit, uint16_t slots);
+    // The links of each node lie together in one list, those of node n from start[n] on.
+    static std::span<const Link> LinksOf(const std::vector<Link>& links, const std::vector<int>& start, int node)
+    {
+        return { links.data() + start[size_t(node)], links.data() + start[size_t(node) + 1] };
+    }
+    // The node of the digit in exactly these slots of the unit, -1 when there is none.
+    int NodeOf(int digit, int unit, uint16_t slots) const;
+    // The strong links of a digit in a unit, from its places there (slots), both ways, as
+    // keys (LinkKey).
+    void AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const;
 
     std::vector<LinkNode> nodes;
     std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
     std::array<std::vector<int>, 9> groupsOfDigit{}; // the group nodes of each digit
-    std::vector<std::vector<Link>> strong, weak;
+    std::vector<Link> strong, weak;
+    std::vector<int> strongStart, weakStart;
     std::vector<CandidateSet> excluded;
 };

@@ -26,8 +26,6 @@ struct CellSet {
     }
 
     bool operator==(const CellSet& other) const = default;
-    bool IsEmpty() const { return (low | high) == 0; }
-    int Count() const { return std::popcount(low) + std::popcount(high); }
 
     CellSet operator&(const CellSet& other) const { return { low & other.low, high & other.high }; }
     CellSet& operator|=(const CellSet& other)
