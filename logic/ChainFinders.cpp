@@ -30,10 +30,8 @@ constexpr ChainKind XChainKind{ Technique::XChain, false, false, true, false };
 constexpr ChainKind XYChainKind{ Technique::XYChain, false, true, false, false };
 constexpr ChainKind AicKind{ Technique::Aic, true, true, true, true };
 
-bool Allows(const ChainKind& kind, const LinkGraph& graph, const Link& link, bool bolStrong)
+bool Allows(const ChainKind& kind, const Link& link, bool bolStrong)
 {
-    if (!kind.bolGroups && graph.Node(link.to).position < 0)
-        return false;
     if (bolStrong)
         return link.bolInCell ? kind.bolStrongInCell : kind.bolStrongBetweenCells;
     return !link.bolInCell || kind.bolWeakInCell;
@@ -70,7 +68,7 @@ Step ChainStep(Technique technique, const LinkGraph& graph, const std::vector<in
 
 std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
 {
-    const LinkGraph graph(grid);
+    const LinkGraph graph(grid, kind.bolGroups);
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
     std::vector<int> reachedFrom(states, -1), parent(states), links(states), queue;
     std::vector<std::vector<int>> chains;
@@ -107,8 +105,6 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
     };
 
     for (int start = 0; start < graph.NodeCount(); ++start) {
-        if (!kind.bolGroups && graph.Node(start).position < 0)
-            continue;
         queue.assign(1, 2 * start);
         reachedFrom[size_t(2 * start)] = start;
         links[size_t(2 * start)] = 0;
@@ -121,7 +117,7 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
                 continue;
             for (const Link& link : bolOn ? graph.WeakLinks(state / 2) : graph.StrongLinks(state / 2)) {
                 const int next = 2 * link.to + !bolOn;
-                if (reachedFrom[size_t(next)] == start || !Allows(kind, graph, link, !bolOn))
+                if (reachedFrom[size_t(next)] == start || !Allows(kind, link, !bolOn))
                     continue;
                 reachedFrom[size_t(next)] = start;
                 parent[size_t(next)] = state;

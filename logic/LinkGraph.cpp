@@ -58,7 +58,7 @@ void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, 
 }
 }
 
-LinkGraph::LinkGraph(const CandidateGrid& grid)
+LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
 {
     candidateNode.fill(-1);
     for (int position = 0; position < 81; ++position)
@@ -72,7 +72,7 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
     std::array<std::array<uint16_t, 9>, UnitCount> places;
     for (int unit = 0; unit < UnitCount; ++unit)
         places[size_t(unit)] = grid.DigitPlaces(unit);
-    for (int block = FirstBlockUnit; block < UnitCount; ++block)
+    for (int block = FirstBlockUnit; block < UnitCount && bolGroups; ++block)
         for (int digit = 1; digit <= 9; ++digit)
             for (const uint16_t segment : BlockSegments) {
                 const uint16_t slots = places[size_t(block)][size_t(digit - 1)] & segment;

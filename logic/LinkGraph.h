@@ -28,7 +28,8 @@ struct Link {
 
 class LinkGraph {
 public:
-    explicit LinkGraph(const CandidateGrid& grid);
+    // The graph with groups as nodes, or (for chains that never use them) without.
+    LinkGraph(const CandidateGrid& grid, bool bolGroups);
 
     int NodeCount() const { return int(nodes.size()); }
     const LinkNode& Node(int node) const { return nodes[size_t(node)]; }
