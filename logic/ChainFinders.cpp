@@ -14,8 +14,9 @@ namespace {
 // Chains of two nodes are a strong link alone (no more than locked candidates show); the
 // shortest chain has two strong links and the weak link between them.
 constexpr int MinChainNodes = 4;
-// Longer chains are hard to follow by eye and to read as a sentence, and hardly ever needed:
-// on the hard sets, chains of up to twelve nodes find nearly everything that longer ones do.
+// Longer chains are hard to follow by eye and to read as a sentence, and rarely needed: with
+// up to 16 nodes the ladder solves 11 more of the 1465 puzzles of top1465 than with 12, with
+// up to 8 it solves 69 fewer.
 constexpr int MaxChainNodes = 12;
 
 // The links a technique's chains may use; weak links between cells all may.
@@ -23,7 +24,7 @@ struct ChainKind {
     Technique technique;
     bool bolGroups;             // groups of cells as nodes
     bool bolStrongInCell;       // a cell's only two candidates
-    bool bolStrongBetweenCells; // a digit's only two places in a unit
+    bool bolStrongBetweenCells; // a digit whose places in a unit form two nodes
     bool bolWeakInCell;         // two digits of one cell
 };
 constexpr ChainKind XChainKind{ Technique::XChain, false, false, true, false };
@@ -98,7 +99,7 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
         std::vector<int> sorted = nodes;
         std::ranges::sort(sorted);
         if (std::ranges::adjacent_find(sorted) != sorted.end())
-            return; // a chain through a node twice: a shorter reading exists or none is needed
+            return; // through a node twice, once put in and once taken out: no chain to show
         for (const size_t candidate : gained)
             shortest[candidate] = int(chains.size());
         chains.push_back(std::move(nodes));

@@ -6,7 +6,9 @@
 // the cells of a single are its target, then the filled cells that prove it; the cells
 // of a wing are the pivot, the pincer with x and z and the pincer with y and z, its
 // digits x, y and z, and z is the digit that goes; the cells of a Skyscraper or 2-String
-// Kite are the two far ends of its links, then the two near ends.
+// Kite are the two far ends of its links, then the two near ends; the cells of a chain
+// technique are those of its chain (Step::chains) in chain order, each once, and its digits
+// the digit of the chain's start and, when the end's differs, the end's.
 #include "Technique.h"
 
 #include <vector>
