@@ -34,6 +34,7 @@ constexpr const char* XYChainGrid = "11=12 15=23 55=34 59=14";
 // 11 holds 1 or 2; in block 3 the 2 lies in 17 and 18 (a group in row 1) or in 29; in
 // column 9 the 1 lies only in 29 and 89. So 11 is 1 or 89 is 1, and 81 sees both.
 constexpr const char* GroupedAicGrid = "11=12 b3-2 17+2 18+2 29+2 c9-1 29+1 89+1";
+constexpr const char* LineGroupGrid = "r1-2 r3-2 12+2 13+2 18+2 32+2 37+2";
 
 const ChainCase ChainCases[] = {
     { "XChain", FindXChains, XChainGrid,
@@ -54,6 +55,12 @@ const ChainCase ChainCases[] = {
     { "XYChainNotAcrossOneDigitsLinks", FindXYChains, XChainGrid, {} },
     { "AicWithAGroup", FindAics, GroupedAicGrid,
         { "aic 11 17 18 29 89 | | 1 | 81-1 | 11-1 11+2 17/18-2 29+2 29-1 89+1" } },
+    // in row 1 the 2 lies in 12 and 13 (a group in block 1) or in 18, in row 3 only in 32 and
+    // 37: 18 or 37 holds it (27, 28 and 29 see both), and 32 or the group does (21, 22, 23)
+    { "AicWithAGroupInARow", FindAics, LineGroupGrid,
+        { "aic 18 12 13 32 37 | | 2 | 27-2 28-2 29-2 | 18-2 12/13+2 32-2 37+2",
+            "aic 32 37 18 12 13 | | 2 | 21-2 22-2 23-2 | 32-2 37+2 18-2 12/13+2" } },
+    { "XChainNotThroughAGroup", FindXChains, LineGroupGrid, {} },
     // the 2 also in 37: 17 and 18 against 29 and 37 is no strong link
     { "AicNotWhenTheGroupHasNoStrongLink", FindAics, "11=12 b3-2 17+2 18+2 29+2 37+2 c9-1 29+1 89+1", {} },
     // in row 5 the 1 and the 2 lie only in 55 and 59: each cell is 1 or 2, the rest goes
