@@ -82,7 +82,7 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
         const LinkNode& first = graph.Node(start);
         const LinkNode& last = graph.Node(end);
         if (first.digit != last.digit && (first.position < 0 || last.position < 0))
-            return; // a group ends such a chain too rarely to name it
+            return; // ends of two digits are told as cells; a group there is rare, left out
         const CandidateSet goes = graph.Excluded(start) & graph.Excluded(end);
         const size_t length = size_t(links[size_t(2 * end + 1)] + 1);
         std::vector<size_t> gained;
