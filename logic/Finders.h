@@ -58,3 +58,13 @@ std::vector<Step> FindHiddenRectangles(const CandidateGrid& grid);
 // digit three in the units of that cell: without that digit there, the puzzle would not
 // have one solution, so it goes there.
 std::vector<Step> FindBugPlusOne(const CandidateGrid& grid);
+// Chains (ChainFinders.cpp): strong and weak links in turn, from a strong link to a strong
+// link, so one of the two ends holds; what goes when either end holds goes. The shortest
+// chain for each candidate that goes, shortest chains first.
+// A chain of one digit's strong links, the links joined by cells that see each other.
+std::vector<Step> FindXChains(const CandidateGrid& grid);
+// A chain of cells with two candidates each, the cells joined by a digit they share.
+std::vector<Step> FindXYChains(const CandidateGrid& grid);
+// A chain of both kinds of links, with the places of a digit in a block that lie in one
+// row or column as one node.
+std::vector<Step> FindAics(const CandidateGrid& grid);

@@ -27,6 +27,9 @@ const std::array<Rung, TechniqueCount>& Ladder()
         { Technique::UniqueRectangle4, FindUniqueRectangles4 },
         { Technique::HiddenRectangle, FindHiddenRectangles },
         { Technique::BugPlusOne, FindBugPlusOne },
+        { Technique::XChain, FindXChains },
+        { Technique::XYChain, FindXYChains },
+        { Technique::Aic, FindAics },
     } };
     return rungs;
 }

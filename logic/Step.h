@@ -12,7 +12,9 @@
 // type 2 the extra digit z; type 4 the digit held in the unit first, then the one that
 // goes); the cells of a hidden rectangle are its corner with only x and y, the opposite
 // corner's neighbours in its row and in its column, then the opposite corner, its digits
-// x (held in that row and column) and y (which goes).
+// x (held in that row and column) and y (which goes); the cells of a chain technique
+// are those of its chain (Step::chains) in chain order, each once, and its digits the
+// digit of the chain's start and, when the end's differs, the end's.
 #include "Technique.h"
 
 #include <vector>

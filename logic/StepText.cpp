@@ -112,6 +112,55 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
         return "Außer dem Feld in %1 hat jedes offene Feld nur noch zwei Kandidaten, und jede Zahl hat in jeder Zeile, "
                "jeder Spalte und jedem Block zwei Plätze oder keinen, nur die %2 hat in der Zeile, der Spalte und dem Block "
                "dieses Feldes drei: wäre es nicht die %2, hätte das Rätsel keine eindeutige Lösung; also ist %1 die %2" + name;
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::Aic:
+        return {}; // ChainTemplate
+    }
+    return {};
+}
+
+// How the two ends of a chain meet: with the same digit, as two digits of one cell, or
+// as two digits of two cells that see each other.
+enum class ChainEnds { SameDigit, SameCell, SeeEachOther };
+constexpr std::array<ChainEnds, 3> AllChainEnds{ ChainEnds::SameDigit, ChainEnds::SameCell, ChainEnds::SeeEachOther };
+
+ChainEnds EndsOf(const Chain& chain)
+{
+    if (chain.front().digit == chain.back().digit)
+        return ChainEnds::SameDigit;
+    return chain.front().cells == chain.back().cells ? ChainEnds::SameCell : ChainEnds::SeeEachOther;
+}
+
+// The template of a chain technique whose chain has such ends; empty for ends that the
+// technique never has. The chain is %1, then the ends' cells and digits.
+std::string ChainTemplate(Technique technique, ChainEnds ends)
+{
+    std::string intro;
+    if (technique == Technique::XChain)
+        intro = "Für die %2 gilt: %1. ";
+    else if (technique == Technique::XYChain)
+        intro = "In der Kette aus Feldern mit nur zwei Zahlen gilt: %1. ";
+    else if (technique == Technique::Aic)
+        intro = "Entlang der Kette gilt: %1. ";
+    else
+        return {};
+    const std::string name = " (" + GermanName(technique) + ").";
+    switch (ends) {
+    case ChainEnds::SameDigit:
+        if (technique == Technique::XChain)
+            return intro + "Damit steht die %2 an einem der beiden Enden, und sie fällt in jedem Feld weg, das beide Enden "
+                           "sieht" + name;
+        return intro + "Damit ist eines der beiden Enden die %2, und sie fällt in jedem Feld weg, das beide Enden sieht" + name;
+    case ChainEnds::SameCell:
+        if (technique != Technique::Aic)
+            return {};
+        return intro + "Damit ist %2 die %3 oder die %4, und alle anderen Zahlen fallen dort weg" + name;
+    case ChainEnds::SeeEachOther:
+        if (technique == Technique::XChain)
+            return {};
+        return intro + "Damit ist %2 die %3 oder %4 die %5; da sich die beiden Felder sehen, ist %2 nicht die %5 und %4 "
+                       "nicht die %3" + name;
     }
     return {};
 }
@@ -196,6 +245,22 @@ std::vector<Sentence> ArgsOf(const Step& step)
             Number(step.units.at(1).number), cell(2) };
     case Technique::BugPlusOne:
         return { cell(0), digit(0) };
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::Aic: {
+        const Chain& chain = step.chains.at(0);
+        const Sentence start = CellName(chain.front().cells.at(0));
+        const Sentence end = CellName(chain.back().cells.at(0));
+        switch (EndsOf(chain)) {
+        case ChainEnds::SameDigit:
+            return { ChainSentence(chain), digit(0) };
+        case ChainEnds::SameCell:
+            return { ChainSentence(chain), start, digit(0), digit(1) };
+        case ChainEnds::SeeEachOther:
+            return { ChainSentence(chain), start, digit(0), end, digit(1) };
+        }
+        return {};
+    }
     default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
         const Unit unit = step.units.at(0);
         std::vector<int> crossing; // in a line, the cells' places on the crossing lines
@@ -217,7 +282,8 @@ std::string HintName(Technique technique)
         "einen versteckten Dreier", "einen X-Wing", "einen XY-Wing", "einen nackten Vierer", "einen versteckten Vierer",
         "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle",
         "ein eindeutiges Rechteck vom Typ 1", "ein eindeutiges Rechteck vom Typ 2", "ein eindeutiges Rechteck vom Typ 3",
-        "ein eindeutiges Rechteck vom Typ 4", "ein verstecktes Rechteck", "ein BUG+1" };
+        "ein eindeutiges Rechteck vom Typ 4", "ein verstecktes Rechteck", "ein BUG+1", "eine X-Kette", "eine XY-Kette",
+        "eine alternierende Kette" };
     return names[size_t(technique)];
 }
 
@@ -225,7 +291,7 @@ std::string HintName(Technique technique)
 bool IsAcrossLines(Technique technique)
 {
     return technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish
-        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite;
+        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite || technique == Technique::XChain;
 }
 
 constexpr std::array<const char*, 3> UnitNameTemplates{ "Zeile %1", "Spalte %1", "Block %1" };
@@ -282,6 +348,8 @@ Sentence ChainSentence(const Chain& chain)
 
 Sentence DescribeStep(const Step& step)
 {
+    if (!step.chains.empty())
+        return { ChainTemplate(step.technique, EndsOf(step.chains.front())), ArgsOf(step) };
     const Kind first = step.units.empty() ? Kind::Row : step.units[0].kind;
     const Kind second = step.units.size() < 2 ? Kind::Row : step.units[1].kind;
     return { StepTemplate(step.technique, first, second), ArgsOf(step) };
@@ -307,7 +375,7 @@ std::string GermanName(Technique technique)
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
         "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle",
         "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2", "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 4",
-        "verstecktes Rechteck", "BUG+1" };
+        "verstecktes Rechteck", "BUG+1", "X-Kette", "XY-Kette", "alternierende Kette" };
     return names[size_t(technique)];
 }
 
@@ -327,6 +395,8 @@ std::vector<std::string> LogicTexts()
         for (const Kind first : Kinds)
             for (const Kind second : Kinds)
                 add(StepTemplate(Technique(technique), first, second));
+        for (const ChainEnds ends : AllChainEnds)
+            add(ChainTemplate(Technique(technique), ends));
         add(GermanName(Technique(technique)));
         add(GradeWord(Technique(technique)));
         add(HintName(Technique(technique)));

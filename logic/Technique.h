@@ -28,8 +28,11 @@ enum class Technique : uint8_t {
     UniqueRectangle4,
     HiddenRectangle,
     BugPlusOne,
+    XChain,
+    XYChain,
+    Aic,
 };
-inline constexpr Technique HardestTechnique = Technique::BugPlusOne;
+inline constexpr Technique HardestTechnique = Technique::Aic;
 inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
 
 // The technique's name for tools and files, lower case with hyphens ("naked-single").

@@ -25,6 +25,8 @@ struct CellSet {
         return rest ? 64 + std::countr_zero(rest) : 81;
     }
 
+    bool operator==(const CellSet& other) const = default;
+
     CellSet operator&(const CellSet& other) const { return { low & other.low, high & other.high }; }
     CellSet& operator|=(const CellSet& other)
     {

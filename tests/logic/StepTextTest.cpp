@@ -94,6 +94,30 @@ const TextCase TextCases[] = {
         "Zeile, jeder Spalte und jedem Block zwei Plätze oder keinen, nur die 5 hat in der Zeile, der Spalte und dem Block "
         "dieses Feldes drei: wäre es nicht die 5, hätte das Rätsel keine eindeutige Lösung; also ist Zeile 1, Spalte 1 die 5 "
         "(BUG+1)." },
+    { "XChain", FindXChains, "r1-1 r4-1 r7-1 11+1 15+1 45+1 48+1 72+1 78+1",
+        "Für die 1 gilt: Zeile 1, Spalte 1 ist nicht die 1, also ist Zeile 1, Spalte 5 die 1, also ist Zeile 4, Spalte 5 "
+        "nicht die 1, also ist Zeile 4, Spalte 8 die 1, also ist Zeile 7, Spalte 8 nicht die 1, also ist Zeile 7, Spalte 2 "
+        "die 1. Damit steht die 1 an einem der beiden Enden, und sie fällt in jedem Feld weg, das beide Enden sieht "
+        "(X-Kette)." },
+    { "XYChain", FindXYChains, "11=12 15=23 55=34 59=14",
+        "In der Kette aus Feldern mit nur zwei Zahlen gilt: Zeile 1, Spalte 1 ist nicht die 1, also ist Zeile 1, Spalte 1 "
+        "die 2, also ist Zeile 1, Spalte 5 nicht die 2, also ist Zeile 1, Spalte 5 die 3, also ist Zeile 5, Spalte 5 nicht "
+        "die 3, also ist Zeile 5, Spalte 5 die 4, also ist Zeile 5, Spalte 9 nicht die 4, also ist Zeile 5, Spalte 9 die 1. "
+        "Damit ist eines der beiden Enden die 1, und sie fällt in jedem Feld weg, das beide Enden sieht (XY-Kette)." },
+    { "AicWithAGroup", FindAics, "11=12 b3-2 17+2 18+2 29+2 c9-1 29+1 89+1",
+        "Entlang der Kette gilt: Zeile 1, Spalte 1 ist nicht die 1, also ist Zeile 1, Spalte 1 die 2, also steht die 2 in "
+        "keinem der Felder Zeile 1, Spalte 7 und Zeile 1, Spalte 8, also ist Zeile 2, Spalte 9 die 2, also ist Zeile 2, "
+        "Spalte 9 nicht die 1, also ist Zeile 8, Spalte 9 die 1. Damit ist eines der beiden Enden die 1, und sie fällt in "
+        "jedem Feld weg, das beide Enden sieht (alternierende Kette)." },
+    { "AicWithBothEndsInOneCell", FindAics, "r5-12 55=123 59=124",
+        "Entlang der Kette gilt: Zeile 5, Spalte 5 ist nicht die 1, also ist Zeile 5, Spalte 9 die 1, also ist Zeile 5, "
+        "Spalte 9 nicht die 2, also ist Zeile 5, Spalte 5 die 2. Damit ist Zeile 5, Spalte 5 die 1 oder die 2, und alle "
+        "anderen Zahlen fallen dort weg (alternierende Kette)." },
+    { "AicWithEndsThatSeeEachOther", FindAics, "11=12 r4-2 41+2 49+2 c9-3 19+3 49+3",
+        "Entlang der Kette gilt: Zeile 1, Spalte 1 ist nicht die 1, also ist Zeile 1, Spalte 1 die 2, also ist Zeile 4, "
+        "Spalte 1 nicht die 2, also ist Zeile 4, Spalte 9 die 2, also ist Zeile 4, Spalte 9 nicht die 3, also ist Zeile 1, "
+        "Spalte 9 die 3. Damit ist Zeile 1, Spalte 1 die 1 oder Zeile 1, Spalte 9 die 3; da sich die beiden Felder sehen, "
+        "ist Zeile 1, Spalte 1 nicht die 3 und Zeile 1, Spalte 9 nicht die 1 (alternierende Kette)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -146,6 +170,8 @@ TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
         { FindXYWings, "11=12 19=13 71=23", "In Block 1 gibt es einen XY-Wing." },
         { FindUniqueRectangles1, "11=12 14=12 21=12 24=1259", "In Block 1 gibt es ein eindeutiges Rechteck vom Typ 1." },
         { FindUniqueRectangles4, "r2-1 11=12 14=12 21=125 24=126", "In Zeile 2 gibt es ein eindeutiges Rechteck vom Typ 4." },
+        { FindXChains, "r4-1 r7-1 45+1 48+1 76+1 78+1", "Für die 1 gibt es eine X-Kette." },
+        { FindAics, "11=12 r4-2 41+2 49+2 c9-3 19+3 49+3", "In Block 1 gibt es eine alternierende Kette." },
     };
     for (const auto& hint : hints)
         EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
@@ -187,9 +213,9 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    // 47 step templates (a unique rectangle of type 3 or 4 reads a row, a column or a block), the rating, a cell,
-    // "und", two hints, three units, 8 chain nodes, 22 names, 3 grades, 22 hint names
-    EXPECT_EQ(texts.size(), 110u);
+    // 53 step templates (a unique rectangle of type 3 or 4 reads a row, a column or a block), the rating, a cell,
+    // "und", two hints, three units, 8 chain nodes, 25 names, 3 grades, 25 hint names
+    EXPECT_EQ(texts.size(), 122u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Techniques, UniquenessFinderTest, testing::ValuesIn(Fin
 TEST(Uniqueness, OnlyTheRectanglesAndBugAssumeOneSolution)
 {
     for (int technique = 0; technique < TechniqueCount; ++technique)
-        EXPECT_EQ(AssumesOneSolution(Technique(technique)), Technique(technique) >= Technique::UniqueRectangle1)
+        EXPECT_EQ(AssumesOneSolution(Technique(technique)),
+            Technique(technique) >= Technique::UniqueRectangle1 && Technique(technique) <= Technique::BugPlusOne)
             << TechniqueName(Technique(technique));
 }
 
@@ -99,16 +100,18 @@ TEST(Uniqueness, TheLadderUsesThemOnlyWhenToldThePuzzleHasOneSolution)
     // (5 and 8 in rows 2 and 7, columns 7 and 9) takes 5 and 8 from row 7, column 9.
     const CandidateGrid puzzle(
         *ParsePuzzle("85.....7.....41...3..........1...4.6.7.5...........2..742.6.......8...3.........."));
-    const Rating without = Rate(puzzle);
+    // The ladder up to the last of these techniques, so that no chain steps in first.
+    constexpr Technique upTo = Technique::BugPlusOne;
+    const Rating without = Rate(puzzle, upTo);
     EXPECT_FALSE(without.bolSolved);
     EXPECT_LT(without.hardest, Technique::UniqueRectangle1);
-    EXPECT_TRUE(SimplestSteps(without.final).empty());
+    EXPECT_TRUE(SimplestSteps(without.final, upTo).empty());
 
-    const std::vector<Step> steps = SimplestSteps(without.final, HardestTechnique, true);
+    const std::vector<Step> steps = SimplestSteps(without.final, upTo, true);
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(StepLine(steps.front()), "unique-rectangle-1 27 29 77 79 | | 5 8 | 79-5 79-8");
 
-    const Rating with = Rate(puzzle, HardestTechnique, true);
+    const Rating with = Rate(puzzle, upTo, true);
     EXPECT_TRUE(with.bolSolved);
     EXPECT_EQ(with.hardest, Technique::UniqueRectangle1);
     EXPECT_EQ(with.final.Line(), "854692173927341865316785924281937456479526318563418297742163589195874632638259741");

@@ -132,12 +132,49 @@ void CollectTemplates(const Sentence& sentence, std::set<std::string>& templates
         CollectTemplates(part, templates);
 }
 
+bool IsChain(Technique technique)
+{
+    return technique == Technique::XChain || technique == Technique::XYChain || technique == Technique::Aic;
+}
+
+// A chain technique's steps with the longest chain it reports: twelve nodes, each of three
+// cells where the technique has groups, once for each way its ends meet (one digit at both,
+// two digits in one cell, two digits in two cells).
+std::vector<Step> LongestChainSteps(Technique technique, int digit)
+{
+    const int other = digit % 9 + 1;
+    std::vector<Step> steps;
+    for (const auto& [endDigit, endCell] : { std::pair(digit, 11 * digit), std::pair(other, 11 * digit),
+             std::pair(other, 11 * other) }) {
+        Chain chain;
+        for (int node = 0; node < 12; ++node)
+            chain.push_back({ std::vector<int>(technique == Technique::Aic ? 3 : 1, 11 * digit), digit, node % 2 == 1 });
+        chain.back() = { { endCell }, endDigit, true };
+        std::vector<int> digits{ digit };
+        if (endDigit != digit)
+            digits.push_back(endDigit);
+        steps.push_back({ technique, { 11 * digit, endCell }, {}, digits, {}, {}, { chain } });
+    }
+    return steps;
+}
+
 std::vector<Sentence> LongestStepSentences(int digit)
 {
     using Kind = Unit::Kind;
     std::vector<Sentence> sentences;
+    const auto add = [&](const Step& step) {
+        for (const Sentence& sentence : { DescribeStep(step), HintSentence(step) })
+            if (!sentence.strTemplate.empty()
+                && std::ranges::none_of(sentences, [&](const Sentence& s) { return s == sentence; }))
+                sentences.push_back(sentence);
+    };
     for (int t = 0; t < TechniqueCount; ++t) {
         const auto technique = Technique(t);
+        if (IsChain(technique)) {
+            for (const Step& step : LongestChainSteps(technique, digit))
+                add(step);
+            continue;
+        }
         const size_t size = LargestSize(technique);
         const bool fish = technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish;
         const bool subset = size > 1 && !fish;
@@ -149,10 +186,7 @@ std::vector<Sentence> LongestStepSentences(int digit)
                 // A fish reads its base lines, then the lines that cover them.
                 step.units.assign(fish ? 2 * size : 3, Unit{ first, digit });
                 step.units[1].kind = fish ? first : second;
-                for (const Sentence& sentence : { DescribeStep(step), HintSentence(step) })
-                    if (!sentence.strTemplate.empty()
-                        && std::ranges::none_of(sentences, [&](const Sentence& s) { return s == sentence; }))
-                        sentences.push_back(sentence);
+                add(step);
             }
     }
     // Chains are said node by node: every kind of node once, first and following.

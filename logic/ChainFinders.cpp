@@ -1,0 +1,160 @@
+// X-chains, XY-chains and alternating inference chains: one breadth-first search over the
+// links of the grid (LinkGraph.h), each technique walking only its own kinds of links.
+// A chain starts and ends with a strong link, and strong and weak links alternate: if
+// the start does not hold its digit, the next node does, so the one after it does not, and
+// so on to the end, which then holds. So one of the two ends holds, and every candidate
+// that goes whenever either end holds goes.
+#include "Finders.h"
+#include "GridGeometry.h"
+#include "LinkGraph.h"
+
+#include <algorithm>
+
+namespace {
+// Chains of two nodes are a strong link alone (no more than locked candidates show); the
+// shortest chain has two strong links and the weak link between them.
+constexpr int MinChainNodes = 4;
+// Longer chains are hard to follow by eye and to read as a sentence, and rarely needed: with
+// up to 16 nodes the ladder solves 11 more of the 1465 puzzles of top1465 than with 12, with
+// up to 8 it solves 69 fewer.
+constexpr int MaxChainNodes = 12;
+
+// The links a technique's chains may use; weak links between cells all may.
+struct ChainKind {
+    Technique technique;
+    bool bolGroups;             // groups of cells as nodes
+    bool bolStrongInCell;       // a cell's only two candidates
+    bool bolStrongBetweenCells; // a digit whose places in a unit form two nodes
+    bool bolWeakInCell;         // two digits of one cell
+};
+constexpr ChainKind XChainKind{ Technique::XChain, false, false, true, false };
+constexpr ChainKind XYChainKind{ Technique::XYChain, false, true, false, false };
+constexpr ChainKind AicKind{ Technique::Aic, true, true, true, true };
+
+bool Allows(const ChainKind& kind, const Link& link, bool bolStrong)
+{
+    if (bolStrong)
+        return link.bolInCell ? kind.bolStrongInCell : kind.bolStrongBetweenCells;
+    return !link.bolInCell || kind.bolWeakInCell;
+}
+
+std::vector<int> CellIndices(const CellSet& cells)
+{
+    std::vector<int> indices;
+    for (int position = cells.NextFrom(0); position < 81; position = cells.NextFrom(position + 1))
+        indices.push_back(CellIndex(position));
+    return indices;
+}
+
+// The step of a chain of nodes, from its start to its end.
+Step ChainStep(Technique technique, const LinkGraph& graph, const std::vector<int>& nodes,
+    std::vector<CellDigit> eliminations)
+{
+    Chain chain;
+    std::vector<int> cells;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const LinkNode& node = graph.Node(nodes[index]);
+        chain.push_back({ CellIndices(node.cells), node.digit, index % 2 == 1 });
+        for (const int cell : chain.back().cells)
+            if (std::ranges::find(cells, cell) == cells.end())
+                cells.push_back(cell);
+    }
+    const int first = chain.front().digit;
+    const int last = chain.back().digit;
+    std::vector<int> digits{ first };
+    if (last != first)
+        digits.push_back(last);
+    return { technique, std::move(cells), {}, std::move(digits), {}, std::move(eliminations), { std::move(chain) } };
+}
+
+std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
+{
+    const LinkGraph graph(grid, kind.bolGroups);
+    const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
+    std::vector<int> reachedFrom(states, -1), parent(states), links(states), queue;
+    std::vector<std::vector<int>> chains;
+    std::array<int, 81 * 9> shortest; // per candidate, the shortest chain that removes it
+    shortest.fill(-1);
+
+    // The chain from start to the end node that is put in, when it removes a candidate that
+    // no chain found before removes with as few nodes.
+    const auto conclude = [&](int start, int end) {
+        const LinkNode& first = graph.Node(start);
+        const LinkNode& last = graph.Node(end);
+        if (first.digit != last.digit && (first.position < 0 || last.position < 0))
+            return; // ends of two digits are told as cells; a group there is rare, left out
+        const CandidateSet goes = graph.Excluded(start) & graph.Excluded(end);
+        const size_t length = size_t(links[size_t(2 * end + 1)] + 1);
+        std::vector<size_t> gained;
+        for (size_t candidate = goes._Find_first(); candidate < goes.size(); candidate = goes._Find_next(candidate))
+            if (shortest[candidate] < 0 || chains[size_t(shortest[candidate])].size() > length)
+                gained.push_back(candidate);
+        if (gained.empty())
+            return;
+        std::vector<int> nodes;
+        for (int state = 2 * end + 1; state != 2 * start; state = parent[size_t(state)])
+            nodes.push_back(state / 2);
+        nodes.push_back(start);
+        std::ranges::reverse(nodes);
+        std::vector<int> sorted = nodes;
+        std::ranges::sort(sorted);
+        if (std::ranges::adjacent_find(sorted) != sorted.end())
+            return; // through a node twice, once put in and once taken out: no chain to show
+        for (const size_t candidate : gained)
+            shortest[candidate] = int(chains.size());
+        chains.push_back(std::move(nodes));
+    };
+
+    for (int start = 0; start < graph.NodeCount(); ++start) {
+        queue.assign(1, 2 * start);
+        reachedFrom[size_t(2 * start)] = start;
+        links[size_t(2 * start)] = 0;
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const int state = queue[head];
+            const bool bolOn = state % 2 == 1;
+            if (bolOn && links[size_t(state)] + 1 >= MinChainNodes)
+                conclude(start, state / 2);
+            if (links[size_t(state)] + 1 == MaxChainNodes)
+                continue;
+            for (const Link& link : bolOn ? graph.WeakLinks(state / 2) : graph.StrongLinks(state / 2)) {
+                const int next = 2 * link.to + !bolOn;
+                if (reachedFrom[size_t(next)] == start || !Allows(kind, link, !bolOn))
+                    continue;
+                reachedFrom[size_t(next)] = start;
+                parent[size_t(next)] = state;
+                links[size_t(next)] = links[size_t(state)] + 1;
+                queue.push_back(next);
+            }
+        }
+    }
+
+    std::vector<std::vector<CellDigit>> eliminations(chains.size());
+    for (size_t candidate = 0; candidate < shortest.size(); ++candidate)
+        if (shortest[candidate] >= 0)
+            eliminations[size_t(shortest[candidate])].push_back({ CellIndex(int(candidate / 9)), int(candidate % 9) + 1 });
+    std::vector<size_t> order;
+    for (size_t chain = 0; chain < chains.size(); ++chain)
+        if (!eliminations[chain].empty())
+            order.push_back(chain);
+    std::ranges::stable_sort(order, {}, [&](size_t chain) { return chains[chain].size(); });
+    std::vector<Step> steps;
+    for (const size_t chain : order)
+        steps.push_back(ChainStep(kind.technique, graph, chains[chain], std::move(eliminations[chain])));
+    return steps;
+}
+}
+
+std::vector<Step> FindXChains(const CandidateGrid& grid)
+{
+    return FindChains(grid, XChainKind);
+}
+
+std::vector<Step> FindXYChains(const CandidateGrid& grid)
+{
+    return FindChains(grid, XYChainKind);
+}
+
+std::vector<Step> FindAics(const CandidateGrid& grid)
+{
+    return FindChains(grid, AicKind);
+}

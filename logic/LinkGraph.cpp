@@ -1,0 +1,157 @@
+#include "LinkGraph.h"
+
+#include "DigitMasks.h"
+#include "GridGeometry.h"
+
+#include <algorithm>
+
+namespace {
+// The slots of a unit that form a group: in a row or column the three of each block, in a
+// block the three of each row and of each column.
+constexpr std::array<uint16_t, 3> LineSegments{ 0x007, 0x038, 0x1C0 };
+constexpr std::array<uint16_t, 6> BlockSegments{ 0x007, 0x038, 0x1C0, 0x049, 0x092, 0x124 };
+
+std::span<const uint16_t> SegmentsOf(int unit)
+{
+    if (unit < FirstBlockUnit)
+        return LineSegments;
+    return BlockSegments;
+}
+
+CellSet CellsAt(int unit, uint16_t slots)
+{
+    CellSet cells;
+    for (; slots; slots &= uint16_t(slots - 1))
+        cells.Add(UnitCells[unit][std::countr_zero(slots)]);
+    return cells;
+}
+
+// The cells that see every cell of the set.
+CellSet SeenByAllOf(const CellSet& cells)
+{
+    CellSet seen{ ~uint64_t(0), ~uint64_t(0) };
+    for (int position = cells.NextFrom(0); position < 81; position = cells.NextFrom(position + 1))
+        seen = seen & PeersOf[position];
+    return seen;
+}
+
+// A link from one node to another as one number, so that links sort by node and a link
+// found twice (a pair of places in a row and in a block) shows as the same number.
+uint64_t LinkKey(int from, int to, bool bolInCell)
+{
+    return uint64_t(from) << 32 | uint64_t(to) << 1 | uint64_t(bolInCell);
+}
+
+// The links, each given both ways as a key, grouped by node: the list and where each
+// node's links start (one entry more than nodes, for the end of the last).
+void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, std::vector<int>& start)
+{
+    std::ranges::sort(keys);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    start.assign(size_t(nodeCount) + 1, 0);
+    for (const uint64_t key : keys) {
+        ++start[size_t(key >> 32) + 1];
+        links.push_back({ int(uint32_t(key) >> 1), bool(key & 1) });
+    }
+    for (size_t node = 0; node < size_t(nodeCount); ++node)
+        start[node + 1] += start[node];
+}
+}
+
+LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
+{
+    candidateNode.fill(-1);
+    for (int position = 0; position < 81; ++position)
+        for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1)) {
+            const int digit = DigitOf(rest);
+            CellSet cell;
+            cell.Add(position);
+            candidateNode[size_t(position * 9 + digit - 1)] = int(nodes.size());
+            nodes.push_back({ cell, digit, position });
+        }
+    std::array<std::array<uint16_t, 9>, UnitCount> places;
+    for (int unit = 0; unit < UnitCount; ++unit)
+        places[size_t(unit)] = grid.DigitPlaces(unit);
+    for (int block = FirstBlockUnit; block < UnitCount && bolGroups; ++block)
+        for (int digit = 1; digit <= 9; ++digit)
+            for (const uint16_t segment : BlockSegments) {
+                const uint16_t slots = places[size_t(block)][size_t(digit - 1)] & segment;
+                if (DigitCount(slots) < 2)
+                    continue;
+                groupsOfDigit[size_t(digit - 1)].push_back(int(nodes.size()));
+                nodes.push_back({ CellsAt(block, slots), digit, -1 });
+            }
+
+    std::vector<uint64_t> strongKeys;
+    for (int position = 0; position < 81; ++position) {
+        const uint16_t candidates = grid.Candidates(position);
+        if (DigitCount(candidates) != 2)
+            continue;
+        const int first = candidateNode[size_t(position * 9 + DigitOf(candidates) - 1)];
+        const int second = candidateNode[size_t(position * 9 + std::bit_width(candidates) - 1)];
+        strongKeys.push_back(LinkKey(first, second, true));
+        strongKeys.push_back(LinkKey(second, first, true));
+    }
+    for (int unit = 0; unit < UnitCount; ++unit)
+        for (int digit = 1; digit <= 9; ++digit)
+            AddUnitLinks(unit, digit, places[size_t(unit)][size_t(digit - 1)], strongKeys);
+    Group(std::move(strongKeys), NodeCount(), strong, strongStart);
+
+    weakStart.assign(1, 0);
+    excluded.resize(nodes.size());
+    for (int node = 0; node < NodeCount(); ++node) {
+        const LinkNode& from = nodes[size_t(node)];
+        CandidateSet& goes = excluded[size_t(node)];
+        if (from.position >= 0)
+            for (uint16_t rest = grid.Candidates(from.position) & ~DigitBit(from.digit); rest; rest &= uint16_t(rest - 1)) {
+                const size_t candidate = size_t(from.position * 9 + DigitOf(rest) - 1);
+                weak.push_back({ candidateNode[candidate], true });
+                goes.set(candidate);
+            }
+        const CellSet seen = SeenByAllOf(from.cells);
+        for (int position = seen.NextFrom(0); position < 81; position = seen.NextFrom(position + 1))
+            if (grid.Has(position, from.digit)) {
+                const size_t candidate = size_t(position * 9 + from.digit - 1);
+                weak.push_back({ candidateNode[candidate], false });
+                goes.set(candidate);
+            }
+        for (const int group : groupsOfDigit[size_t(from.digit - 1)])
+            if ((nodes[size_t(group)].cells & seen) == nodes[size_t(group)].cells)
+                weak.push_back({ group, false });
+        weakStart.push_back(int(weak.size()));
+    }
+}
+
+int LinkGraph::NodeOf(int digit, int unit, uint16_t slots) const
+{
+    if (DigitCount(slots) == 1)
+        return candidateNode[size_t(UnitCells[unit][std::countr_zero(slots)] * 9 + digit - 1)];
+    if (std::ranges::none_of(SegmentsOf(unit), [&](uint16_t segment) { return (slots & ~segment) == 0; }))
+        return -1;
+    const CellSet cells = CellsAt(unit, slots);
+    const auto& groups = groupsOfDigit[size_t(digit - 1)];
+    const auto found = std::ranges::find_if(groups, [&](int group) { return nodes[size_t(group)].cells == cells; });
+    return found == groups.end() ? -1 : *found;
+}
+
+// The digit's places in the unit, split in two nodes: one place or one group, and the rest
+// when the rest is a node too (so no more than six places in all).
+void LinkGraph::AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const
+{
+    const auto split = [&](uint16_t part) {
+        if (part == 0 || part == slots)
+            return;
+        const int first = NodeOf(digit, unit, part);
+        const int second = NodeOf(digit, unit, uint16_t(slots & ~part));
+        if (first >= 0 && second >= 0) {
+            keys.push_back(LinkKey(first, second, false));
+            keys.push_back(LinkKey(second, first, false));
+        }
+    };
+    if (DigitCount(slots) < 2 || DigitCount(slots) > 6)
+        return;
+    for (const uint16_t segment : SegmentsOf(unit))
+        split(slots & segment);
+    for (uint16_t rest = slots; rest; rest &= uint16_t(rest - 1))
+        split(rest & uint16_t(-rest));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The links between the candidates of a grid that chains run along. A node is a digit in
+// one cell, or in a group: the places of a digit in a block that lie in one row or column,
+// two or three of them. Two nodes are linked strongly when at least one of them holds the
+// digit (a digit's only two places in a unit, a cell's only two candidates), weakly when
+// not both do (the same digit in places that all see each other, two digits of one cell).
+#include "CandidateGrid.h"
+#include "CellSet.h"
+
+#include <array>
+#include <bitset>
+#include <span>
+#include <vector>
+
+// A set of candidates, candidate position * 9 + digit - 1.
+using CandidateSet = std::bitset<81 * 9>;
+
+struct LinkNode {
+    CellSet cells;
+    int digit;
+    int position; // the cell of a node of one cell, -1 for a group
+};
+
+struct Link {
+    int to;
+    bool bolInCell; // between two digits of one cell
+};
+
+class LinkGraph {
+public:
+    // The graph with groups as nodes, or (for chains that never use them) without.
+    LinkGraph(const CandidateGrid& grid, bool bolGroups);
+
+    int NodeCount() const { return int(nodes.size()); }
+    const LinkNode& Node(int node) const { return nodes[size_t(node)]; }
+    std::span<const Link> StrongLinks(int node) const { return LinksOf(strong, strongStart, node); }
+    std::span<const Link> WeakLinks(int node) const { return LinksOf(weak, weakStart, node); }
+    // The candidates that go when the node holds its digit: the digit in every cell that
+    // sees all of the node's cells and, for a node of one cell, the cell's other digits.
+    const CandidateSet& Excluded(int node) const { return excluded[size_t(node)]; }
+
+private:
+    // The links of each node lie together in one list, those of node n from start[n] on.
+    static std::span<const Link> LinksOf(const std::vector<Link>& links, const std::vector<int>& start, int node)
+    {
+        return { links.data() + start[size_t(node)], links.data() + start[size_t(node) + 1] };
+    }
+    // The node of the digit in exactly these slots of the unit, -1 when there is none.
+    int NodeOf(int digit, int unit, uint16_t slots) const;
+    // The strong links of a digit in a unit, from its places there (slots), both ways, as
+    // keys (LinkKey).
+    void AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const;
+
+    std::vector<LinkNode> nodes;
+    std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
+    std::array<std::vector<int>, 9> groupsOfDigit{}; // the group nodes of each digit
+    std::vector<Link> strong, weak;
+    std::vector<int> strongStart, weakStart;
+    std::vector<CandidateSet> excluded;
+};
