@@ -7,23 +7,31 @@
 #include <cstdint>
 
 // Calls found(chosen, cover) for every choice of n of the first `count` items whose masks
-// together cover exactly n bits; `chosen` has bit i set for item i. A choice is dropped
+// together cover at most n bits; `chosen` has bit i set for item i. A choice is dropped
 // as soon as it covers more than n bits.
 template <class Found>
-void ForEachCover(const uint16_t* masks, int count, int n, const Found& found, int from = 0, uint16_t chosen = 0,
-    uint16_t cover = 0)
+void ForEachChoiceWithin(const uint16_t* masks, int count, int n, const Found& found, int from = 0,
+    uint16_t chosen = 0, uint16_t cover = 0)
 {
     const int have = std::popcount(chosen);
     if (have == n) {
-        if (std::popcount(cover) == n)
-            found(chosen, cover);
+        found(chosen, cover);
         return;
     }
     for (int item = from; item <= count - (n - have); ++item) {
         const uint16_t wider = cover | masks[item];
         if (std::popcount(wider) <= n)
-            ForEachCover(masks, count, n, found, item + 1, uint16_t(chosen | 1u << item), wider);
+            ForEachChoiceWithin(masks, count, n, found, item + 1, uint16_t(chosen | 1u << item), wider);
     }
+}
+
+// The same for the choices that cover exactly n bits.
+template <class Found> void ForEachCover(const uint16_t* masks, int count, int n, const Found& found)
+{
+    ForEachChoiceWithin(masks, count, n, [&](uint16_t chosen, uint16_t cover) {
+        if (std::popcount(cover) == n)
+            found(chosen, cover);
+    });
 }
 
 // The union of 1 << ids[i] over the items i chosen.

@@ -21,6 +21,14 @@ const std::array<Rung, TechniqueCount>& Ladder()
         { Technique::Skyscraper, FindSkyscrapers },
         { Technique::TwoStringKite, FindTwoStringKites },
         { Technique::Jellyfish, FindJellyfish },
+        { Technique::WWing, FindWWings },
+        { Technique::RemotePairs, FindRemotePairs },
+        { Technique::ColourTrap, FindColourTraps },
+        { Technique::ColourWrap, FindColourWraps },
+        { Technique::FinnedXWing, FindFinnedXWings },
+        { Technique::SashimiXWing, FindSashimiXWings },
+        { Technique::FinnedSwordfish, FindFinnedSwordfish },
+        { Technique::SashimiSwordfish, FindSashimiSwordfish },
     } };
     return rungs;
 }

@@ -5,29 +5,13 @@
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
+#include "StrongLinks.h"
 
 namespace {
-struct Link {
-    int unit;
-    std::array<int, 2> places; // positions, in reading order
-};
-
 // Each end of a link as the near one, with the other as the far one.
 std::array<std::array<int, 2>, 2> NearAndFar(const Link& link)
 {
     return { { { link.places[0], link.places[1] }, { link.places[1], link.places[0] } } };
-}
-
-// The units from `from` up to, not including, `to` where the digit has exactly two places.
-std::vector<Link> StrongLinks(const CandidateGrid& grid, int digit, int from, int to)
-{
-    std::vector<Link> links;
-    for (int unit = from; unit < to; ++unit) {
-        const uint16_t slots = grid.DigitPlaces(unit)[digit - 1];
-        if (std::popcount(slots) == 2)
-            links.push_back({ unit, { UnitCells[unit][std::countr_zero(slots)], UnitCells[unit][std::bit_width(slots) - 1] } });
-    }
-    return links;
 }
 
 Step LinkStep(Technique technique, std::array<int, 2> far, std::array<int, 2> near, std::vector<Unit> units, int digit,

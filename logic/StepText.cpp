@@ -87,6 +87,28 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     case Technique::TwoStringKite:
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
                "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::WWing:
+        return "Die Felder in %1 und in %2 können nur %3 oder %4 sein, und in " + std::string(Word(first))
+            + " %5 kann die %3 nur in %6 oder in %7 stehen, die je eines der beiden Felder sehen: wären beide die %3, "
+              "bliebe für sie in " + Word(first) + " %5 kein Platz, also ist eines der beiden die %4, und sie fällt in jedem "
+              "Feld weg, das beide sieht" + name;
+    case Technique::RemotePairs:
+        return "Die Felder in %1 können nur %2 oder %3 sein, und jedes sieht das nächste, also wechseln sich in ihnen die "
+               "%2 und die %3 ab: in %4 steht die eine, in %5 die andere Zahl, und beide fallen in jedem Feld weg, das "
+               "diese beiden Felder sieht" + name;
+    case Technique::ColourTrap:
+        return "%1: die %2 steht also in %3 oder in %4, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::ColourWrap:
+        return "%1, aber %2 und %3 sehen sich: also ist %2 nicht die %4, ebenso wenig jedes Feld seiner Farbe, und die %4 "
+               "fällt in %5 weg" + name;
+    case Technique::FinnedXWing:
+    case Technique::SashimiXWing:
+    case Technique::FinnedSwordfish:
+    case Technique::SashimiSwordfish:
+        if (!IsLine(first))
+            return {};
+        return "Die %1 kann in den " + Plural(first) + " %2 nur in den " + Plural(Cross(first))
+            + " %3 oder in Block %4 stehen: in beiden Fällen fällt sie in %5 weg" + name;
     }
     return {};
 }
@@ -131,6 +153,12 @@ std::vector<Sentence> ArgsOf(const Step& step)
             numbers.push_back(step.units.at(index).number);
         return NumberList(numbers);
     };
+    const auto eliminated = [&] {
+        std::vector<int> cells;
+        for (const CellDigit& elimination : step.eliminations)
+            cells.push_back(elimination.cell);
+        return CellList(cells);
+    };
     switch (step.technique) {
     case Technique::NakedSingle:
         return { cell(0), digit(0) };
@@ -154,6 +182,20 @@ std::vector<Sentence> ArgsOf(const Step& step)
         return { cell(0), digit(0), digit(1), cell(1), digit(2), cell(2) };
     case Technique::XYZWing:
         return { cell(0), digit(0), digit(1), digit(2), cell(1), cell(2) };
+    case Technique::WWing:
+        return { cell(0), cell(1), digit(0), digit(1), Number(step.units.at(0).number), cell(2), cell(3) };
+    case Technique::RemotePairs:
+        return { CellList(step.cells), digit(0), digit(1), cell(0), CellName(step.cells.back()) };
+    case Technique::ColourTrap:
+        return { ChainSentence(step.chains.at(0)), digit(0), cell(0), CellName(step.cells.back()) };
+    case Technique::ColourWrap:
+        return { ChainSentence(step.chains.at(0)), cell(0), CellName(step.cells.back()), digit(0), eliminated() };
+    case Technique::FinnedXWing:
+    case Technique::SashimiXWing:
+    case Technique::FinnedSwordfish:
+    case Technique::SashimiSwordfish: // base lines, cover lines, the fin's block
+        return { digit(0), unitNumbers(0, step.units.size() / 2), unitNumbers(step.units.size() / 2, step.units.size() - 1),
+            Number(step.units.back().number), eliminated() };
     default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
         const Unit unit = step.units.at(0);
         std::vector<int> crossing; // in a line, the cells' places on the crossing lines
@@ -173,7 +215,9 @@ std::string HintName(Technique technique)
     static const std::array<const char*, TechniqueCount> names{ "einen nackten Einzelnen", "einen versteckten Einzelnen",
         "eine Reihe-Block-Überschneidung", "ein nacktes Paar", "ein verstecktes Paar", "einen nackten Dreier",
         "einen versteckten Dreier", "einen X-Wing", "einen XY-Wing", "einen nackten Vierer", "einen versteckten Vierer",
-        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle" };
+        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle", "einen W-Wing",
+        "entfernte Paare", "eine Farbfalle", "einen Farbwiderspruch", "einen X-Wing mit Flosse", "einen Sashimi-X-Wing",
+        "einen Schwertfisch mit Flosse", "einen Sashimi-Schwertfisch" };
     return names[size_t(technique)];
 }
 
@@ -181,7 +225,9 @@ std::string HintName(Technique technique)
 bool IsAcrossLines(Technique technique)
 {
     return technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish
-        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite;
+        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite || technique == Technique::ColourTrap
+        || technique == Technique::ColourWrap || technique == Technique::FinnedXWing || technique == Technique::SashimiXWing
+        || technique == Technique::FinnedSwordfish || technique == Technique::SashimiSwordfish;
 }
 
 constexpr std::array<const char*, 3> UnitNameTemplates{ "Zeile %1", "Spalte %1", "Block %1" };
@@ -261,7 +307,9 @@ std::string GermanName(Technique technique)
 {
     static const std::array<const char*, TechniqueCount> names{ "nackter Einzelner", "versteckter Einzelner",
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
-        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle" };
+        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle",
+        "W-Wing", "entfernte Paare", "Farbfalle", "Farbwiderspruch", "X-Wing mit Flosse", "Sashimi-X-Wing",
+        "Schwertfisch mit Flosse", "Sashimi-Schwertfisch" };
     return names[size_t(technique)];
 }
 

@@ -22,8 +22,16 @@ enum class Technique : uint8_t {
     Skyscraper,
     TwoStringKite,
     Jellyfish,
+    WWing,
+    RemotePairs,
+    ColourTrap,
+    ColourWrap,
+    FinnedXWing,
+    SashimiXWing,
+    FinnedSwordfish,
+    SashimiSwordfish,
 };
-inline constexpr Technique HardestTechnique = Technique::Jellyfish;
+inline constexpr Technique HardestTechnique = Technique::SashimiSwordfish;
 inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
 
 // The technique's name for tools and files, lower case with hyphens ("naked-single").
