@@ -4,14 +4,16 @@
 #include "GridGeometry.h"
 #include "LinkPaths.h"
 #include "StepNumbering.h"
+#include "StrongLinks.h"
 
 #include <algorithm>
 
 std::vector<Step> FindWWings(const CandidateGrid& grid)
 {
-    std::array<std::array<uint16_t, 9>, UnitCount> places{};
-    for (int unit = 0; unit < UnitCount; ++unit)
-        places[unit] = grid.DigitPlaces(unit);
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
+    std::array<std::vector<Link>, 9> links; // per digit
+    for (int digit = 1; digit <= 9; ++digit)
+        links[digit - 1] = StrongLinks(places, digit, 0, UnitCount);
     std::vector<Step> steps;
     for (int first = 0; first < 81; ++first) {
         const uint16_t pair = grid.Candidates(first);
@@ -25,18 +27,14 @@ std::vector<Step> FindWWings(const CandidateGrid& grid)
                 const std::vector<CellDigit> eliminations = grid.SeenByAll({ first, second }, y);
                 if (eliminations.empty())
                     continue;
-                for (int unit = 0; unit < UnitCount; ++unit) {
-                    const uint16_t slots = places[unit][x - 1];
-                    if (DigitCount(slots) != 2)
-                        continue;
-                    int nearFirst = UnitCells[unit][std::countr_zero(slots)];
-                    int nearSecond = UnitCells[unit][std::bit_width(slots) - 1];
+                for (const Link& link : links[x - 1]) {
+                    auto [nearFirst, nearSecond] = link.places;
                     if (!Sees(nearFirst, first) || !Sees(nearSecond, second))
                         std::swap(nearFirst, nearSecond);
                     // Both cells x would leave the unit without x.
                     if (Sees(nearFirst, first) && Sees(nearSecond, second))
                         steps.push_back({ Technique::WWing, CellIndices({ first, second, nearFirst, nearSecond }),
-                            { UnitAt(unit) }, { x, y }, {}, eliminations, {} });
+                            { UnitAt(link.unit) }, { x, y }, {}, eliminations, {} });
                 }
             }
         }

@@ -64,11 +64,22 @@ std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
     return places;
 }
 
+CandidateGrid::UnitDigitPlaces CandidateGrid::DigitPlacesOfUnits() const
+{
+    UnitDigitPlaces places{};
+    for (int unit = 0; unit < UnitCount; ++unit)
+        places[unit] = DigitPlaces(unit);
+    return places;
+}
+
 std::vector<CellDigit> CandidateGrid::SeenByAll(std::initializer_list<int> positions, int digit) const
 {
+    CellSet peers{ ~uint64_t(0), ~uint64_t(0) };
+    for (const int position : positions)
+        peers = peers & PeersOf[position];
     std::vector<CellDigit> seen;
-    for (int position = 0; position < 81; ++position)
-        if (Has(position, digit) && std::ranges::all_of(positions, [&](int other) { return Sees(position, other); }))
+    for (int position = peers.NextFrom(0); position < 81; position = peers.NextFrom(position + 1))
+        if (Has(position, digit))
             seen.push_back({ CellIndex(position), digit });
     return seen;
 }

@@ -9,10 +9,10 @@
 #include "StrongLinks.h"
 
 namespace {
-CellLinks StrongLinksOf(const CandidateGrid& grid, int digit)
+CellLinks StrongLinksOf(const CandidateGrid::UnitDigitPlaces& places, int digit)
 {
     CellLinks links{};
-    for (const Link& link : StrongLinks(grid, digit, 0, UnitCount)) {
+    for (const Link& link : StrongLinks(places, digit, 0, UnitCount)) {
         links[link.places[0]].Add(link.places[1]);
         links[link.places[1]].Add(link.places[0]);
     }
@@ -32,9 +32,10 @@ Step ColourStep(Technique technique, const std::vector<int>& path, int digit, bo
 
 std::vector<Step> FindColourTraps(const CandidateGrid& grid)
 {
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit)
-        ForEachLinkedPair(StrongLinksOf(grid, digit), [&](int start, int end, const LinkPaths& paths) {
+        ForEachLinkedPair(StrongLinksOf(places, digit), [&](int start, int end, const LinkPaths& paths) {
             if (paths.distance[end] % 2 == 0)
                 return;
             std::vector<CellDigit> eliminations = grid.SeenByAll({ start, end }, digit);
@@ -46,9 +47,10 @@ std::vector<Step> FindColourTraps(const CandidateGrid& grid)
 
 std::vector<Step> FindColourWraps(const CandidateGrid& grid)
 {
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit)
-        ForEachLinkedPair(StrongLinksOf(grid, digit), [&](int start, int end, const LinkPaths& paths) {
+        ForEachLinkedPair(StrongLinksOf(places, digit), [&](int start, int end, const LinkPaths& paths) {
             // If start held the digit, so would end, which sees it: start's colour is false.
             if (paths.distance[end] % 2 != 0 || !Sees(start, end))
                 return;

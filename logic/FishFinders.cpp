@@ -10,20 +10,9 @@
 #include <algorithm>
 
 namespace {
-// The digit's places in each line, rows then columns: [line][digit - 1] is a mask of slots.
-using LinePlaces = std::array<std::array<uint16_t, 9>, FirstBlockUnit>;
-
-LinePlaces PlacesOf(const CandidateGrid& grid)
-{
-    LinePlaces places{};
-    for (int line = 0; line < FirstBlockUnit; ++line)
-        places[line] = grid.DigitPlaces(line);
-    return places;
-}
-
 // The places of one digit in the nine lines of one kind (base 0 for rows, FirstColumnUnit
 // for columns), each a mask of the cross lines.
-std::array<uint16_t, 9> LinesOf(const LinePlaces& places, int digit, int base)
+std::array<uint16_t, 9> LinesOf(const CandidateGrid::UnitDigitPlaces& places, int digit, int base)
 {
     std::array<uint16_t, 9> lines{};
     for (int line = 0; line < 9; ++line)
@@ -60,7 +49,7 @@ Step FishStep(const CandidateGrid& grid, Technique technique, int digit, int bas
 
 std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique)
 {
-    const LinePlaces places = PlacesOf(grid);
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
@@ -82,44 +71,50 @@ std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique
 // not empty) lie in the block. Sashimi when a base line has one place only in the cover lines.
 std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, bool bolSashimi, Technique technique)
 {
-    const LinePlaces places = PlacesOf(grid);
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
             const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
+            const std::array<uint16_t, 9> crossLines = LinesOf(places, digit, FirstColumnUnit - base);
             for (int block = 0; block < 9; ++block) {
-                // The base lines and the cross lines through the block, as line numbers.
+                // A fin and a cell that loses the digit: two places in the block at least.
+                if (DigitCount(places[FirstBlockUnit + block][digit - 1]) < 2)
+                    continue;
+                // The base lines and the cross lines through the block, as masks of line numbers.
                 const int baseBand = base == 0 ? block / 3 : block % 3;
+                const uint16_t band = uint16_t(7u << 3 * baseBand);
                 const uint16_t crossing = uint16_t(7u << 3 * (base == 0 ? block % 3 : block / 3));
                 CoverItems items; // the lines by their places outside the block
                 for (int line = 0; line < 9; ++line)
-                    if (std::popcount(lines[line]) >= 2) {
-                        items.masks[items.count] = line / 3 == baseBand ? uint16_t(lines[line] & ~crossing) : lines[line];
+                    if (DigitCount(lines[line]) >= 2) {
+                        items.masks[items.count] = band >> line & 1 ? uint16_t(lines[line] & ~crossing) : lines[line];
                         items.ids[items.count++] = uint8_t(line);
                     }
                 ForEachChoiceWithin(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t outside) {
                     const uint16_t baseLines = Gather(chosen, items.ids.data());
                     uint16_t inBlock = 0;
-                    for (uint16_t rest = baseLines; rest; rest &= uint16_t(rest - 1))
+                    for (uint16_t rest = baseLines & band; rest; rest &= uint16_t(rest - 1))
                         inBlock |= lines[std::countr_zero(rest)] & crossing;
-                    // The cover lines: those outside the block's places need, and enough of the
-                    // cross lines through the block with places in it.
+                    // The cover lines: those that the places outside the block need, and enough
+                    // of the cross lines through the block with places in it.
                     const uint16_t spare = inBlock & ~outside;
                     for (uint16_t extra = 0;; extra = (extra - spare) & spare) {
                         const uint16_t coverLines = outside | extra;
-                        bool bolFinned = false, bolCovered = true, bolOneCorner = false;
+                        bool bolFinned = false, bolCovered = true, bolOneCorner = false, bolRemoves = false;
                         for (uint16_t rest = baseLines; rest; rest &= uint16_t(rest - 1)) {
                             const uint16_t line = lines[std::countr_zero(rest)];
                             bolFinned |= (line & ~coverLines) != 0;
                             bolCovered &= (line & coverLines) != 0;
-                            bolOneCorner |= std::popcount(uint16_t(line & coverLines)) == 1;
+                            bolOneCorner |= DigitCount(line & coverLines) == 1;
                         }
-                        if (std::popcount(coverLines) == n && bolFinned && bolCovered && bolOneCorner == bolSashimi) {
-                            Step step = FishStep(grid, technique, digit, base, lines, baseLines, coverLines,
-                                [&](int position) { return BlockOf(position) == block; });
-                            step.units.push_back(UnitAt(FirstBlockUnit + block));
-                            if (!step.eliminations.empty())
-                                steps.push_back(std::move(step));
+                        for (uint16_t rest = coverLines & crossing; rest; rest &= uint16_t(rest - 1))
+                            bolRemoves |= (crossLines[std::countr_zero(rest)] & band & ~baseLines) != 0;
+                        if (DigitCount(coverLines) == n && bolFinned && bolCovered && bolOneCorner == bolSashimi
+                            && bolRemoves) {
+                            steps.push_back(FishStep(grid, technique, digit, base, lines, baseLines, coverLines,
+                                [&](int position) { return BlockOf(position) == block; }));
+                            steps.back().units.push_back(UnitAt(FirstBlockUnit + block));
                         }
                         if (extra == spare)
                             break;

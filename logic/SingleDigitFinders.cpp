@@ -24,12 +24,13 @@ Step LinkStep(Technique technique, std::array<int, 2> far, std::array<int, 2> ne
 
 std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
 {
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
             // The cross line of a position: its column for row links, its row for column links.
             const auto cross = [&](int position) { return base == 0 ? ColumnOf(position) : RowOf(position); };
-            const std::vector<Link> links = StrongLinks(grid, digit, base, base + 9);
+            const std::vector<Link> links = StrongLinks(places, digit, base, base + 9);
             for (size_t i = 0; i < links.size(); ++i)
                 for (size_t j = i + 1; j < links.size(); ++j)
                     for (const auto& [near1, far1] : NearAndFar(links[i]))
@@ -49,10 +50,11 @@ std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
 
 std::vector<Step> FindTwoStringKites(const CandidateGrid& grid)
 {
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<Link> columns = StrongLinks(grid, digit, FirstColumnUnit, FirstBlockUnit);
-        for (const Link& row : StrongLinks(grid, digit, 0, FirstColumnUnit))
+        const std::vector<Link> columns = StrongLinks(places, digit, FirstColumnUnit, FirstBlockUnit);
+        for (const Link& row : StrongLinks(places, digit, 0, FirstColumnUnit))
             for (const Link& column : columns)
                 for (const auto& [nearRow, farRow] : NearAndFar(row))
                     for (const auto& [nearColumn, farColumn] : NearAndFar(column)) {

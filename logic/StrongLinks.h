@@ -13,12 +13,13 @@ struct Link {
     std::array<int, 2> places; // positions, in reading order
 };
 
-// The units from `from` up to, not including, `to` where the digit has exactly two places.
-inline std::vector<Link> StrongLinks(const CandidateGrid& grid, int digit, int from, int to)
+// The units from `from` up to, not including, `to` where the digit has exactly two places,
+// from the places of the digits in every unit (CandidateGrid::DigitPlacesOfUnits).
+inline std::vector<Link> StrongLinks(const CandidateGrid::UnitDigitPlaces& places, int digit, int from, int to)
 {
     std::vector<Link> links;
     for (int unit = from; unit < to; ++unit) {
-        const uint16_t slots = grid.DigitPlaces(unit)[digit - 1];
+        const uint16_t slots = places[unit][digit - 1];
         if (std::popcount(slots) == 2)
             links.push_back({ unit, { UnitCells[unit][std::countr_zero(slots)], UnitCells[unit][std::bit_width(slots) - 1] } });
     }
