@@ -61,6 +61,40 @@ const TextCase TextCases[] = {
     { "TwoStringKite", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 33+3 83+3",
         "Die 3 hat in Zeile 1 und in Spalte 3 nur je zwei Felder, und je eines davon liegt in Block 1: also steht die 3 in "
         "Zeile 1, Spalte 7 oder in Zeile 8, Spalte 3, und sie fällt in jedem Feld weg, das beide sieht (Drachen)." },
+    { "WWing", FindWWings, "11=12 59=12 c5-1 15+1 55+1",
+        "Die Felder in Zeile 1, Spalte 1 und in Zeile 5, Spalte 9 können nur 1 oder 2 sein, und in Spalte 5 kann die 1 nur "
+        "in Zeile 1, Spalte 5 oder in Zeile 5, Spalte 5 stehen, die je eines der beiden Felder sehen: wären beide die 1, "
+        "bliebe für sie in Spalte 5 kein Platz, also ist eines der beiden die 2, und sie fällt in jedem Feld weg, das beide "
+        "sieht (W-Wing)." },
+    { "RemotePairs", FindRemotePairs, "11=37 15=37 55=37 59=37",
+        "Die Felder in Zeile 1, Spalte 1; Zeile 1, Spalte 5; Zeile 5, Spalte 5 und Zeile 5, Spalte 9 können nur 3 oder 7 "
+        "sein, und jedes sieht das nächste, also wechseln sich in ihnen die 3 und die 7 ab: in Zeile 1, Spalte 1 steht die "
+        "eine, in Zeile 5, Spalte 9 die andere Zahl, und beide fallen in jedem Feld weg, das diese beiden Felder sieht "
+        "(entfernte Paare)." },
+    { "ColourTrap", FindColourTraps, "r1-5 c5-5 b5-5 11+5 15+5 55+5 64+5",
+        "Zeile 1, Spalte 1 ist nicht die 5, also ist Zeile 1, Spalte 5 die 5, also ist Zeile 5, Spalte 5 nicht die 5, also "
+        "ist Zeile 6, Spalte 4 die 5: die 5 steht also in Zeile 1, Spalte 1 oder in Zeile 6, Spalte 4, und sie fällt in "
+        "jedem Feld weg, das beide sieht (Farbfalle)." },
+    { "ColourWrap", FindColourWraps, "r1-5 c7-5 r7-5 c2-5 11+5 17+5 77+5 72+5 22+5",
+        "Zeile 1, Spalte 1 ist die 5, also ist Zeile 1, Spalte 7 nicht die 5, also ist Zeile 7, Spalte 7 die 5, also ist "
+        "Zeile 7, Spalte 2 nicht die 5, also ist Zeile 2, Spalte 2 die 5, aber Zeile 1, Spalte 1 und Zeile 2, Spalte 2 sehen "
+        "sich: also ist Zeile 1, Spalte 1 nicht die 5, ebenso wenig jedes Feld seiner Farbe, und die 5 fällt in Zeile 1, "
+        "Spalte 1; Zeile 2, Spalte 2 und Zeile 7, Spalte 7 weg (Farbwiderspruch)." },
+    { "FinnedXWing", FindFinnedXWings, "r1-4 r5-4 11+4 17+4 18+4 51+4 57+4",
+        "Die 4 kann in den Zeilen 1 und 5 nur in den Spalten 1 und 7 oder in Block 3 stehen: in beiden Fällen fällt sie in "
+        "Zeile 2, Spalte 7 und Zeile 3, Spalte 7 weg (X-Wing mit Flosse)." },
+    { "FinnedXWingOnColumns", FindFinnedXWings, "c1-4 c5-4 11+4 71+4 81+4 15+4 75+4",
+        "Die 4 kann in den Spalten 1 und 5 nur in den Zeilen 1 und 7 oder in Block 7 stehen: in beiden Fällen fällt sie in "
+        "Zeile 7, Spalte 2 und Zeile 7, Spalte 3 weg (X-Wing mit Flosse)." },
+    { "SashimiXWing", FindSashimiXWings, "r1-4 r5-4 11+4 18+4 51+4 57+4",
+        "Die 4 kann in den Zeilen 1 und 5 nur in den Spalten 1 und 7 oder in Block 3 stehen: in beiden Fällen fällt sie in "
+        "Zeile 2, Spalte 7 und Zeile 3, Spalte 7 weg (Sashimi-X-Wing)." },
+    { "FinnedSwordfish", FindFinnedSwordfish, "r1-4 r5-4 r9-4 12+4 13+4 15+4 52+4 58+4 95+4 98+4",
+        "Die 4 kann in den Zeilen 1, 5 und 9 nur in den Spalten 2, 5 und 8 oder in Block 1 stehen: in beiden Fällen fällt "
+        "sie in Zeile 2, Spalte 2 und Zeile 3, Spalte 2 weg (Schwertfisch mit Flosse)." },
+    { "SashimiSwordfish", FindSashimiSwordfish, "r1-4 r5-4 r9-4 13+4 15+4 52+4 58+4 95+4 98+4",
+        "Die 4 kann in den Zeilen 1, 5 und 9 nur in den Spalten 2, 5 und 8 oder in Block 1 stehen: in beiden Fällen fällt "
+        "sie in Zeile 2, Spalte 2 und Zeile 3, Spalte 2 weg (Sashimi-Schwertfisch)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -111,6 +145,11 @@ TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
         { FindNakedPairs, "r1-37 11=37 15=37 19+7", "In Zeile 1 gibt es ein nacktes Paar." },
         { FindXWings, "r3-6 r7-6 c2-6 c7-6 32+6 72+6 37+6 77+6 35+6", "Für die 6 gibt es einen X-Wing." },
         { FindXYWings, "11=12 19=13 71=23", "In Block 1 gibt es einen XY-Wing." },
+        { FindWWings, "11=12 59=12 c5-1 15+1 55+1", "In Spalte 5 gibt es einen W-Wing." },
+        { FindRemotePairs, "11=37 15=37 55=37 59=37", "In Block 1 gibt es entfernte Paare." },
+        { FindColourWraps, "r1-5 c7-5 r7-5 c2-5 11+5 17+5 77+5 72+5 22+5", "Für die 5 gibt es einen Farbwiderspruch." },
+        { FindSashimiSwordfish, "r1-4 r5-4 r9-4 13+4 15+4 52+4 58+4 95+4 98+4",
+            "Für die 4 gibt es einen Sashimi-Schwertfisch." },
     };
     for (const auto& hint : hints)
         EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
@@ -152,9 +191,9 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    // 37 step templates, the rating, a cell, "und", two hints, three units, 8 chain nodes, 16 names, 3 grades,
-    // 16 hint names
-    EXPECT_EQ(texts.size(), 88u);
+    // 51 step templates, the rating, a cell, "und", two hints, three units, 8 chain nodes, 24 names, 3 grades,
+    // 23 hint names (the hint name of remote pairs is its name, "entfernte Paare")
+    EXPECT_EQ(texts.size(), 117u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);
