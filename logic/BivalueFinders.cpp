@@ -67,7 +67,8 @@ std::vector<Step> FindRemotePairs(const CandidateGrid& grid)
         Chain chain;
         for (size_t link = 0; link < path.size(); ++link)
             chain.push_back({ { CellIndex(path[link]) }, digits[link % 2], true });
-        steps.push_back({ Technique::RemotePairs, CellIndices(path), {}, digits, {}, std::move(eliminations), { chain } });
+        steps.push_back(
+            { Technique::RemotePairs, CellIndices(path), {}, digits, {}, std::move(eliminations), { chain } });
     });
     return steps;
 }

@@ -40,7 +40,8 @@ std::vector<Step> FindColourTraps(const CandidateGrid& grid)
                 return;
             std::vector<CellDigit> eliminations = grid.SeenByAll({ start, end }, digit);
             if (!eliminations.empty())
-                steps.push_back(ColourStep(Technique::ColourTrap, paths.To(end), digit, false, std::move(eliminations)));
+                steps.push_back(
+                    ColourStep(Technique::ColourTrap, paths.To(end), digit, false, std::move(eliminations)));
         });
     return steps;
 }
