@@ -66,9 +66,18 @@ std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
 
 CandidateGrid::UnitDigitPlaces CandidateGrid::DigitPlacesOfUnits() const
 {
+    // One pass over the cells: a cell is slot `column` of its row, slot `row` of its column.
     UnitDigitPlaces places{};
-    for (int unit = 0; unit < UnitCount; ++unit)
-        places[unit] = DigitPlaces(unit);
+    for (int position = 0; position < 81; ++position) {
+        const int row = RowOf(position), column = ColumnOf(position);
+        const int block = FirstBlockUnit + BlockOf(position), slotInBlock = row % 3 * 3 + column % 3;
+        for (uint16_t rest = masks[position]; rest; rest &= uint16_t(rest - 1)) {
+            const int digit = std::countr_zero(rest);
+            places[row][digit] |= uint16_t(1u << column);
+            places[FirstColumnUnit + column][digit] |= uint16_t(1u << row);
+            places[block][digit] |= uint16_t(1u << slotInBlock);
+        }
+    }
     return places;
 }
 

@@ -2,6 +2,7 @@
 // Strong links of a digit: the units where it has exactly two places, so that one of the
 // two holds it.
 #include "CandidateGrid.h"
+#include "DigitMasks.h"
 #include "GridGeometry.h"
 
 #include <array>
@@ -20,7 +21,7 @@ inline std::vector<Link> StrongLinks(const CandidateGrid::UnitDigitPlaces& place
     std::vector<Link> links;
     for (int unit = from; unit < to; ++unit) {
         const uint16_t slots = places[unit][digit - 1];
-        if (std::popcount(slots) == 2)
+        if (DigitCount(slots) == 2)
             links.push_back({ unit, { UnitCells[unit][std::countr_zero(slots)], UnitCells[unit][std::bit_width(slots) - 1] } });
     }
     return links;
