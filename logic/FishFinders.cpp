@@ -65,11 +65,31 @@ std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique
     return steps;
 }
 
-// The finned fish of n base lines, each with two places or more, whose places outside one
-// block lie in n cover lines; every cover line holds a place of the base lines, every base
-// line at least one in the cover lines, and the places outside the cover lines (the fin,
-// not empty) lie in the block. Sashimi when a base line has one place only in the cover lines.
-std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, bool bolSashimi, Technique technique)
+enum class FinShape { None, Finned, Sashimi };
+
+// A fish of base lines over cover lines (masks of line numbers) that has places outside the
+// cover lines, the fin: sashimi when a base line has one place only in the cover lines;
+// none without a fin or with a base line that has no place in the cover lines.
+FinShape ShapeOf(const std::array<uint16_t, 9>& lines, uint16_t baseLines, uint16_t coverLines)
+{
+    bool bolFinned = false, bolOneCorner = false;
+    for (uint16_t rest = baseLines; rest; rest &= uint16_t(rest - 1)) {
+        const uint16_t line = lines[std::countr_zero(rest)];
+        const int corners = DigitCount(line & coverLines);
+        if (corners == 0)
+            return FinShape::None;
+        bolFinned |= (line & ~coverLines) != 0;
+        bolOneCorner |= corners == 1;
+    }
+    if (!bolFinned)
+        return FinShape::None;
+    return bolOneCorner ? FinShape::Sashimi : FinShape::Finned;
+}
+
+// The fish of the shape with n base lines, each with two places or more, whose places
+// outside one block lie in n cover lines, each cover line holding a place of the base lines:
+// the fin lies in the block.
+std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, FinShape shape, Technique technique)
 {
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
@@ -101,17 +121,12 @@ std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, bool bolSashi
                     const uint16_t spare = inBlock & ~outside;
                     for (uint16_t extra = 0;; extra = (extra - spare) & spare) {
                         const uint16_t coverLines = outside | extra;
-                        bool bolFinned = false, bolCovered = true, bolOneCorner = false, bolRemoves = false;
-                        for (uint16_t rest = baseLines; rest; rest &= uint16_t(rest - 1)) {
-                            const uint16_t line = lines[std::countr_zero(rest)];
-                            bolFinned |= (line & ~coverLines) != 0;
-                            bolCovered &= (line & coverLines) != 0;
-                            bolOneCorner |= DigitCount(line & coverLines) == 1;
-                        }
+                        // A cell that loses the digit: in the block, a cover line, no base line.
+                        bool bolRemoves = false;
                         for (uint16_t rest = coverLines & crossing; rest; rest &= uint16_t(rest - 1))
                             bolRemoves |= (crossLines[std::countr_zero(rest)] & band & ~baseLines) != 0;
-                        if (DigitCount(coverLines) == n && bolFinned && bolCovered && bolOneCorner == bolSashimi
-                            && bolRemoves) {
+                        if (DigitCount(coverLines) == n && bolRemoves
+                            && ShapeOf(lines, baseLines, coverLines) == shape) {
                             steps.push_back(FishStep(grid, technique, digit, base, lines, baseLines, coverLines,
                                 [&](int position) { return BlockOf(position) == block; }));
                             steps.back().units.push_back(UnitAt(FirstBlockUnit + block));
@@ -131,17 +146,17 @@ std::vector<Step> FindSwordfish(const CandidateGrid& grid) { return FindFish(gri
 std::vector<Step> FindJellyfish(const CandidateGrid& grid) { return FindFish(grid, 4, Technique::Jellyfish); }
 std::vector<Step> FindFinnedXWings(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 2, false, Technique::FinnedXWing);
+    return FindFinnedFish(grid, 2, FinShape::Finned, Technique::FinnedXWing);
 }
 std::vector<Step> FindSashimiXWings(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 2, true, Technique::SashimiXWing);
+    return FindFinnedFish(grid, 2, FinShape::Sashimi, Technique::SashimiXWing);
 }
 std::vector<Step> FindFinnedSwordfish(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 3, false, Technique::FinnedSwordfish);
+    return FindFinnedFish(grid, 3, FinShape::Finned, Technique::FinnedSwordfish);
 }
 std::vector<Step> FindSashimiSwordfish(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 3, true, Technique::SashimiSwordfish);
+    return FindFinnedFish(grid, 3, FinShape::Sashimi, Technique::SashimiSwordfish);
 }

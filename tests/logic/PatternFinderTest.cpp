@@ -55,6 +55,9 @@ const PatternCase PatternCases[] = {
     { "FinnedXWingNotWhenTheFinSeesNoCoverLine", FindFinnedXWings, "r1-4 r5-4 11+4 17+4 14+4 51+4 57+4", {} },
     { "FinnedXWingNotWithFinsInTwoBlocks", FindFinnedXWings, "r1-4 r5-4 11+4 17+4 18+4 14+4 51+4 57+4", {} },
     { "FinnedXWingNotWithoutAFin", FindFinnedXWings, "r1-4 r5-4 11+4 17+4 51+4 57+4", {} },
+    // Row 1's places 18 and 19 are all fin: no fish at all.
+    { "FinnedXWingNotWhenABaseLineIsAllFin", FindFinnedXWings, "r1-4 r5-4 18+4 19+4 51+4 57+4", {} },
+    { "SashimiXWingNotWhenABaseLineIsAllFin", FindSashimiXWings, "r1-4 r5-4 18+4 19+4 51+4 57+4", {} },
     // Row 1 has 11 and the fin 18 only: with the fin in block 3 over columns 1 and 7, and
     // row 5's 57 as the fin in block 6 over columns 1 and 8.
     { "SashimiXWing", FindSashimiXWings, "r1-4 r5-4 11+4 18+4 51+4 57+4",
