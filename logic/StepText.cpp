@@ -88,19 +88,17 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
                "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
     case Technique::WWing:
-        return "Die Felder in %1 und in %2 können nur %3 oder %4 sein, und in " + std::string(Word(first))
-            + " %5 kann die %3 nur in %6 oder in %7 stehen, die je eines der beiden Felder sehen: wären beide die %3, "
-              "bliebe für sie in " + Word(first) + " %5 kein Platz, also ist eines der beiden die %4, und sie fällt in jedem "
-              "Feld weg, das beide sieht" + name;
+        return "Da die %3 in " + std::string(Word(first)) + " %5 nur in %6 oder %7 steht, die je eines der Felder %1 und "
+            "%2 (nur %3 oder %4) sehen, ist eines davon die %4: sie fällt in jedem Feld weg, das beide sieht" + name;
     case Technique::RemotePairs:
-        return "Die Felder in %1 können nur %2 oder %3 sein, und jedes sieht das nächste, also wechseln sich in ihnen die "
-               "%2 und die %3 ab: in %4 steht die eine, in %5 die andere Zahl, und beide fallen in jedem Feld weg, das "
-               "diese beiden Felder sieht" + name;
+        return "Eine Kette aus %1 Feldern mit nur %2 oder %3 (jedes sieht das nächste) führt von %4 nach %5: dort stehen "
+               "also verschiedene Zahlen, und beide fallen in jedem Feld weg, das beide sieht" + name;
     case Technique::ColourTrap:
-        return "%1: die %2 steht also in %3 oder in %4, und sie fällt in jedem Feld weg, das beide sieht" + name;
+        return "Färbt man die %1 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben %2 und %3 verschiedene "
+               "Farben: eines davon ist die %1, und sie fällt in jedem Feld weg, das beide sieht" + name;
     case Technique::ColourWrap:
-        return "%1, aber %2 und %3 sehen sich: also ist %2 nicht die %4, ebenso wenig jedes Feld seiner Farbe, und die %4 "
-               "fällt in %5 weg" + name;
+        return "Färbt man die %1 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben %2 und %3 dieselbe Farbe "
+               "und sehen sich: die %1 fällt also in allen Feldern dieser Farbe weg" + name;
     case Technique::FinnedXWing:
     case Technique::SashimiXWing:
     case Technique::FinnedSwordfish:
@@ -185,11 +183,10 @@ std::vector<Sentence> ArgsOf(const Step& step)
     case Technique::WWing:
         return { cell(0), cell(1), digit(0), digit(1), Number(step.units.at(0).number), cell(2), cell(3) };
     case Technique::RemotePairs:
-        return { CellList(step.cells), digit(0), digit(1), cell(0), CellName(step.cells.back()) };
+        return { Number(int(step.cells.size())), digit(0), digit(1), cell(0), CellName(step.cells.back()) };
     case Technique::ColourTrap:
-        return { ChainSentence(step.chains.at(0)), digit(0), cell(0), CellName(step.cells.back()) };
     case Technique::ColourWrap:
-        return { ChainSentence(step.chains.at(0)), cell(0), CellName(step.cells.back()), digit(0), eliminated() };
+        return { digit(0), cell(0), CellName(step.cells.back()) };
     case Technique::FinnedXWing:
     case Technique::SashimiXWing:
     case Technique::FinnedSwordfish:

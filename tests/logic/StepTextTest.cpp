@@ -62,24 +62,24 @@ const TextCase TextCases[] = {
         "Die 3 hat in Zeile 1 und in Spalte 3 nur je zwei Felder, und je eines davon liegt in Block 1: also steht die 3 in "
         "Zeile 1, Spalte 7 oder in Zeile 8, Spalte 3, und sie fällt in jedem Feld weg, das beide sieht (Drachen)." },
     { "WWing", FindWWings, "11=12 59=12 c5-1 15+1 55+1",
-        "Die Felder in Zeile 1, Spalte 1 und in Zeile 5, Spalte 9 können nur 1 oder 2 sein, und in Spalte 5 kann die 1 nur "
-        "in Zeile 1, Spalte 5 oder in Zeile 5, Spalte 5 stehen, die je eines der beiden Felder sehen: wären beide die 1, "
-        "bliebe für sie in Spalte 5 kein Platz, also ist eines der beiden die 2, und sie fällt in jedem Feld weg, das beide "
-        "sieht (W-Wing)." },
+        "Da die 1 in Spalte 5 nur in Zeile 1, Spalte 5 oder Zeile 5, Spalte 5 steht, die je eines der Felder Zeile 1, "
+        "Spalte 1 und Zeile 5, Spalte 9 (nur 1 oder 2) sehen, ist eines davon die 2: sie fällt in jedem Feld weg, das "
+        "beide sieht (W-Wing)." },
+    { "WWingOverABlock", FindWWings, "11=12 59=12 b3-1 17+1 39+1",
+        "Da die 1 in Block 3 nur in Zeile 1, Spalte 7 oder Zeile 3, Spalte 9 steht, die je eines der Felder Zeile 1, "
+        "Spalte 1 und Zeile 5, Spalte 9 (nur 1 oder 2) sehen, ist eines davon die 2: sie fällt in jedem Feld weg, das "
+        "beide sieht (W-Wing)." },
     { "RemotePairs", FindRemotePairs, "11=37 15=37 55=37 59=37",
-        "Die Felder in Zeile 1, Spalte 1; Zeile 1, Spalte 5; Zeile 5, Spalte 5 und Zeile 5, Spalte 9 können nur 3 oder 7 "
-        "sein, und jedes sieht das nächste, also wechseln sich in ihnen die 3 und die 7 ab: in Zeile 1, Spalte 1 steht die "
-        "eine, in Zeile 5, Spalte 9 die andere Zahl, und beide fallen in jedem Feld weg, das diese beiden Felder sieht "
-        "(entfernte Paare)." },
+        "Eine Kette aus 4 Feldern mit nur 3 oder 7 (jedes sieht das nächste) führt von Zeile 1, Spalte 1 nach Zeile 5, "
+        "Spalte 9: dort stehen also verschiedene Zahlen, und beide fallen in jedem Feld weg, das beide sieht (entfernte "
+        "Paare)." },
     { "ColourTrap", FindColourTraps, "r1-5 c5-5 b5-5 11+5 15+5 55+5 64+5",
-        "Zeile 1, Spalte 1 ist nicht die 5, also ist Zeile 1, Spalte 5 die 5, also ist Zeile 5, Spalte 5 nicht die 5, also "
-        "ist Zeile 6, Spalte 4 die 5: die 5 steht also in Zeile 1, Spalte 1 oder in Zeile 6, Spalte 4, und sie fällt in "
-        "jedem Feld weg, das beide sieht (Farbfalle)." },
+        "Färbt man die 5 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben Zeile 1, Spalte 1 und Zeile 6, "
+        "Spalte 4 verschiedene Farben: eines davon ist die 5, und sie fällt in jedem Feld weg, das beide sieht "
+        "(Farbfalle)." },
     { "ColourWrap", FindColourWraps, "r1-5 c7-5 r7-5 c2-5 11+5 17+5 77+5 72+5 22+5",
-        "Zeile 1, Spalte 1 ist die 5, also ist Zeile 1, Spalte 7 nicht die 5, also ist Zeile 7, Spalte 7 die 5, also ist "
-        "Zeile 7, Spalte 2 nicht die 5, also ist Zeile 2, Spalte 2 die 5, aber Zeile 1, Spalte 1 und Zeile 2, Spalte 2 sehen "
-        "sich: also ist Zeile 1, Spalte 1 nicht die 5, ebenso wenig jedes Feld seiner Farbe, und die 5 fällt in Zeile 1, "
-        "Spalte 1; Zeile 2, Spalte 2 und Zeile 7, Spalte 7 weg (Farbwiderspruch)." },
+        "Färbt man die 5 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben Zeile 1, Spalte 1 und Zeile 2, "
+        "Spalte 2 dieselbe Farbe und sehen sich: die 5 fällt also in allen Feldern dieser Farbe weg (Farbwiderspruch)." },
     { "FinnedXWing", FindFinnedXWings, "r1-4 r5-4 11+4 17+4 18+4 51+4 57+4",
         "Die 4 kann in den Zeilen 1 und 5 nur in den Spalten 1 und 7 oder in Block 3 stehen: in beiden Fällen fällt sie in "
         "Zeile 2, Spalte 7 und Zeile 3, Spalte 7 weg (X-Wing mit Flosse)." },
