@@ -26,7 +26,7 @@ struct LinkPaths {
 
 inline LinkPaths PathsFrom(int start, const CellLinks& links)
 {
-    LinkPaths paths;
+    LinkPaths paths{};
     paths.distance.fill(-1);
     paths.distance[start] = 0;
     std::array<uint8_t, 81> queue{ uint8_t(start) };
