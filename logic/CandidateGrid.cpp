@@ -64,11 +64,31 @@ std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
     return places;
 }
 
+CandidateGrid::UnitDigitPlaces CandidateGrid::DigitPlacesOfUnits() const
+{
+    // One pass over the cells: a cell is slot `column` of its row, slot `row` of its column.
+    UnitDigitPlaces places{};
+    for (int position = 0; position < 81; ++position) {
+        const int row = RowOf(position), column = ColumnOf(position);
+        const int block = FirstBlockUnit + BlockOf(position), slotInBlock = row % 3 * 3 + column % 3;
+        for (uint16_t rest = masks[position]; rest; rest &= uint16_t(rest - 1)) {
+            const int digit = std::countr_zero(rest);
+            places[row][digit] |= uint16_t(1u << column);
+            places[FirstColumnUnit + column][digit] |= uint16_t(1u << row);
+            places[block][digit] |= uint16_t(1u << slotInBlock);
+        }
+    }
+    return places;
+}
+
 std::vector<CellDigit> CandidateGrid::SeenByAll(std::initializer_list<int> positions, int digit) const
 {
+    CellSet peers{ ~uint64_t(0), ~uint64_t(0) };
+    for (const int position : positions)
+        peers = peers & PeersOf[position];
     std::vector<CellDigit> seen;
-    for (int position = 0; position < 81; ++position)
-        if (Has(position, digit) && std::ranges::all_of(positions, [&](int other) { return Sees(position, other); }))
+    for (int position = peers.NextFrom(0); position < 81; position = peers.NextFrom(position + 1))
+        if (Has(position, digit))
             seen.push_back({ CellIndex(position), digit });
     return seen;
 }

@@ -37,6 +37,9 @@ public:
 
     // For each digit (index digit - 1), the slots of the unit where it is a candidate.
     std::array<uint16_t, 9> DigitPlaces(int unit) const;
+    // The same for every unit 0..26.
+    using UnitDigitPlaces = std::array<std::array<uint16_t, 9>, 27>;
+    UnitDigitPlaces DigitPlacesOfUnits() const;
 
     // The candidates `digit` of the cells that see every one of the given cells.
     std::vector<CellDigit> SeenByAll(std::initializer_list<int> positions, int digit) const;

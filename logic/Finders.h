@@ -39,6 +39,24 @@ std::vector<Step> FindSkyscrapers(const CandidateGrid& grid);
 std::vector<Step> FindTwoStringKites(const CandidateGrid& grid);
 // The fish of four lines.
 std::vector<Step> FindJellyfish(const CandidateGrid& grid);
+// Two cells xy that do not see each other, and a unit where x has two places, one seeing
+// each cell: one of the two cells holds y, so y goes from every cell that sees both.
+std::vector<Step> FindWWings(const CandidateGrid& grid);
+// A chain of cells xy, each seeing the next: x and y alternate along it, so both go from
+// every cell that sees two of its cells an odd number of links (at least 3) apart.
+std::vector<Step> FindRemotePairs(const CandidateGrid& grid);
+// Simple colouring of a digit along its strong links: two cells of opposite colour hold
+// it between them, so it goes from every cell that sees both (trap); two cells of one
+// colour see each other, so that colour is false and the digit goes from all its cells (wrap).
+std::vector<Step> FindColourTraps(const CandidateGrid& grid);
+std::vector<Step> FindColourWraps(const CandidateGrid& grid);
+// A fish whose base lines have more places (the fin) in one block: the digit goes from the
+// cells of the cover lines in that block outside the base lines. Sashimi: a base line has
+// one place only in the cover lines.
+std::vector<Step> FindFinnedXWings(const CandidateGrid& grid);
+std::vector<Step> FindSashimiXWings(const CandidateGrid& grid);
+std::vector<Step> FindFinnedSwordfish(const CandidateGrid& grid);
+std::vector<Step> FindSashimiSwordfish(const CandidateGrid& grid);
 // Unique rectangles: four empty cells in two rows, two columns and two blocks that all
 // hold x and y. If they could only be x or y, the two digits could swap places and the
 // puzzle would have two solutions; so on a puzzle with one solution that never happens.

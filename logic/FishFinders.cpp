@@ -1,5 +1,7 @@
 // X-Wing, Swordfish and Jellyfish: a digit's places in n base lines (rows or columns) lie in n
-// cross lines, so in those cross lines the digit stands in the base lines only.
+// cross lines, so in those cross lines the digit stands in the base lines only. Finned and
+// sashimi fish: the base lines have more places (the fin), all in one block; either the fish
+// holds or a fin does, and both take the digit from the cover lines' cells in that block.
 #include "Covers.h"
 #include "Finders.h"
 #include "GridGeometry.h"
@@ -8,43 +10,132 @@
 #include <algorithm>
 
 namespace {
+// The places of one digit in the nine lines of one kind (base 0 for rows, FirstColumnUnit
+// for columns), each a mask of the cross lines.
+std::array<uint16_t, 9> LinesOf(const CandidateGrid::UnitDigitPlaces& places, int digit, int base)
+{
+    std::array<uint16_t, 9> lines{};
+    for (int line = 0; line < 9; ++line)
+        lines[line] = places[base + line][digit - 1];
+    return lines;
+}
+
+// The step of a fish of base lines over cover lines (masks of line numbers): the digit goes
+// from the cells of the cover lines outside the base lines that `inside(position)` accepts.
+template <class Inside>
+Step FishStep(const CandidateGrid& grid, Technique technique, int digit, int base, const std::array<uint16_t, 9>& lines,
+    uint16_t baseLines, uint16_t coverLines, const Inside& inside)
+{
+    const int cross = FirstColumnUnit - base;
+    Step step{ technique, {}, {}, { digit }, {}, {}, {} };
+    for (uint16_t rest = baseLines; rest; rest &= uint16_t(rest - 1)) {
+        const int line = std::countr_zero(rest);
+        std::ranges::copy(CellsOf(base + line, lines[line]), std::back_inserter(step.cells));
+        step.units.push_back(UnitAt(base + line));
+    }
+    for (uint16_t rest = coverLines; rest; rest &= uint16_t(rest - 1)) {
+        const int line = cross + std::countr_zero(rest);
+        step.units.push_back(UnitAt(line));
+        for (int slot = 0; slot < 9; ++slot) {
+            const int position = UnitCells[line][slot];
+            if (!(baseLines >> slot & 1) && grid.Has(position, digit) && inside(position))
+                step.eliminations.push_back({ CellIndex(position), digit });
+        }
+    }
+    std::ranges::sort(step.cells);
+    std::ranges::sort(step.eliminations, {}, &CellDigit::cell);
+    return step;
+}
+
 std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique)
 {
-    std::array<std::array<uint16_t, 9>, FirstBlockUnit> places{};
-    for (int line = 0; line < FirstBlockUnit; ++line)
-        places[line] = grid.DigitPlaces(line);
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
-            const int cross = FirstColumnUnit - base;
-            std::array<uint16_t, 9> lines{};
-            for (int line = 0; line < 9; ++line)
-                lines[line] = places[base + line][digit - 1];
+            const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
             const CoverItems items = ItemsForCover(lines, n);
-            ForEachCover(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t crossLines) {
-                const uint16_t baseLines = Gather(chosen, items.ids.data());
-                Step step{ technique, {}, {}, { digit }, {}, {} };
-                for (uint16_t rest = baseLines; rest; rest &= uint16_t(rest - 1)) {
-                    const int line = base + std::countr_zero(rest);
-                    for (const int cell : CellsOf(line, lines[line - base]))
-                        step.cells.push_back(cell);
-                    step.units.push_back(UnitAt(line));
-                }
-                for (uint16_t rest = crossLines; rest; rest &= uint16_t(rest - 1)) {
-                    const int line = cross + std::countr_zero(rest);
-                    step.units.push_back(UnitAt(line));
-                    for (int slot = 0; slot < 9; ++slot) {
-                        const int position = UnitCells[line][slot];
-                        if (!(baseLines >> slot & 1) && grid.Has(position, digit))
-                            step.eliminations.push_back({ CellIndex(position), digit });
-                    }
-                }
-                if (step.eliminations.empty())
-                    return;
-                std::ranges::sort(step.cells);
-                std::ranges::sort(step.eliminations, {}, &CellDigit::cell);
-                steps.push_back(std::move(step));
+            ForEachCover(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t coverLines) {
+                Step step = FishStep(grid, technique, digit, base, lines, Gather(chosen, items.ids.data()), coverLines,
+                    [](int) { return true; });
+                if (!step.eliminations.empty())
+                    steps.push_back(std::move(step));
             });
+        }
+    return steps;
+}
+
+enum class FinShape { None, Finned, Sashimi };
+
+// A fish of base lines over cover lines (masks of line numbers) that has places outside the
+// cover lines, the fin: sashimi when a base line has one place only in the cover lines;
+// none without a fin or with a base line that has no place in the cover lines.
+FinShape ShapeOf(const std::array<uint16_t, 9>& lines, uint16_t baseLines, uint16_t coverLines)
+{
+    bool bolFinned = false, bolOneCorner = false;
+    for (uint16_t rest = baseLines; rest; rest &= uint16_t(rest - 1)) {
+        const uint16_t line = lines[std::countr_zero(rest)];
+        const int corners = DigitCount(line & coverLines);
+        if (corners == 0)
+            return FinShape::None;
+        bolFinned |= (line & ~coverLines) != 0;
+        bolOneCorner |= corners == 1;
+    }
+    if (!bolFinned)
+        return FinShape::None;
+    return bolOneCorner ? FinShape::Sashimi : FinShape::Finned;
+}
+
+// The fish of the shape with n base lines, each with two places or more, whose places
+// outside one block lie in n cover lines, each cover line holding a place of the base lines:
+// the fin lies in the block.
+std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, FinShape shape, Technique technique)
+{
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
+    std::vector<Step> steps;
+    for (int digit = 1; digit <= 9; ++digit)
+        for (const int base : { 0, FirstColumnUnit }) {
+            const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
+            const std::array<uint16_t, 9> crossLines = LinesOf(places, digit, FirstColumnUnit - base);
+            for (int block = 0; block < 9; ++block) {
+                // A fin and a cell that loses the digit: two places in the block at least.
+                if (DigitCount(places[FirstBlockUnit + block][digit - 1]) < 2)
+                    continue;
+                // The base lines and the cross lines through the block, as masks of line numbers.
+                const int baseBand = base == 0 ? block / 3 : block % 3;
+                const uint16_t band = uint16_t(7u << 3 * baseBand);
+                const uint16_t crossing = uint16_t(7u << 3 * (base == 0 ? block % 3 : block / 3));
+                CoverItems items; // the lines by their places outside the block
+                for (int line = 0; line < 9; ++line)
+                    if (DigitCount(lines[line]) >= 2) {
+                        items.masks[items.count] = band >> line & 1 ? uint16_t(lines[line] & ~crossing) : lines[line];
+                        items.ids[items.count++] = uint8_t(line);
+                    }
+                ForEachChoiceWithin(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t outside) {
+                    const uint16_t baseLines = Gather(chosen, items.ids.data());
+                    uint16_t inBlock = 0;
+                    for (uint16_t rest = baseLines & band; rest; rest &= uint16_t(rest - 1))
+                        inBlock |= lines[std::countr_zero(rest)] & crossing;
+                    // The cover lines: those that the places outside the block need, and enough
+                    // of the cross lines through the block with places in it.
+                    const uint16_t spare = inBlock & ~outside;
+                    for (uint16_t extra = 0;; extra = (extra - spare) & spare) {
+                        const uint16_t coverLines = outside | extra;
+                        // A cell that loses the digit: in the block, a cover line, no base line.
+                        bool bolRemoves = false;
+                        for (uint16_t rest = coverLines & crossing; rest; rest &= uint16_t(rest - 1))
+                            bolRemoves |= (crossLines[std::countr_zero(rest)] & band & ~baseLines) != 0;
+                        if (DigitCount(coverLines) == n && bolRemoves
+                            && ShapeOf(lines, baseLines, coverLines) == shape) {
+                            steps.push_back(FishStep(grid, technique, digit, base, lines, baseLines, coverLines,
+                                [&](int position) { return BlockOf(position) == block; }));
+                            steps.back().units.push_back(UnitAt(FirstBlockUnit + block));
+                        }
+                        if (extra == spare)
+                            break;
+                    }
+                });
+            }
         }
     return steps;
 }
@@ -53,3 +144,19 @@ std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique
 std::vector<Step> FindXWings(const CandidateGrid& grid) { return FindFish(grid, 2, Technique::XWing); }
 std::vector<Step> FindSwordfish(const CandidateGrid& grid) { return FindFish(grid, 3, Technique::Swordfish); }
 std::vector<Step> FindJellyfish(const CandidateGrid& grid) { return FindFish(grid, 4, Technique::Jellyfish); }
+std::vector<Step> FindFinnedXWings(const CandidateGrid& grid)
+{
+    return FindFinnedFish(grid, 2, FinShape::Finned, Technique::FinnedXWing);
+}
+std::vector<Step> FindSashimiXWings(const CandidateGrid& grid)
+{
+    return FindFinnedFish(grid, 2, FinShape::Sashimi, Technique::SashimiXWing);
+}
+std::vector<Step> FindFinnedSwordfish(const CandidateGrid& grid)
+{
+    return FindFinnedFish(grid, 3, FinShape::Finned, Technique::FinnedSwordfish);
+}
+std::vector<Step> FindSashimiSwordfish(const CandidateGrid& grid)
+{
+    return FindFinnedFish(grid, 3, FinShape::Sashimi, Technique::SashimiSwordfish);
+}

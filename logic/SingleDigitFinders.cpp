@@ -5,29 +5,13 @@
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
+#include "StrongLinks.h"
 
 namespace {
-struct Link {
-    int unit;
-    std::array<int, 2> places; // positions, in reading order
-};
-
 // Each end of a link as the near one, with the other as the far one.
 std::array<std::array<int, 2>, 2> NearAndFar(const Link& link)
 {
     return { { { link.places[0], link.places[1] }, { link.places[1], link.places[0] } } };
-}
-
-// The units from `from` up to, not including, `to` where the digit has exactly two places.
-std::vector<Link> StrongLinks(const CandidateGrid& grid, int digit, int from, int to)
-{
-    std::vector<Link> links;
-    for (int unit = from; unit < to; ++unit) {
-        const uint16_t slots = grid.DigitPlaces(unit)[digit - 1];
-        if (std::popcount(slots) == 2)
-            links.push_back({ unit, { UnitCells[unit][std::countr_zero(slots)], UnitCells[unit][std::bit_width(slots) - 1] } });
-    }
-    return links;
 }
 
 Step LinkStep(Technique technique, std::array<int, 2> far, std::array<int, 2> near, std::vector<Unit> units, int digit,
@@ -40,12 +24,13 @@ Step LinkStep(Technique technique, std::array<int, 2> far, std::array<int, 2> ne
 
 std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
 {
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
             // The cross line of a position: its column for row links, its row for column links.
             const auto cross = [&](int position) { return base == 0 ? ColumnOf(position) : RowOf(position); };
-            const std::vector<Link> links = StrongLinks(grid, digit, base, base + 9);
+            const std::vector<Link> links = StrongLinks(places, digit, base, base + 9);
             for (size_t i = 0; i < links.size(); ++i)
                 for (size_t j = i + 1; j < links.size(); ++j)
                     for (const auto& [near1, far1] : NearAndFar(links[i]))
@@ -65,10 +50,11 @@ std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
 
 std::vector<Step> FindTwoStringKites(const CandidateGrid& grid)
 {
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<Link> columns = StrongLinks(grid, digit, FirstColumnUnit, FirstBlockUnit);
-        for (const Link& row : StrongLinks(grid, digit, 0, FirstColumnUnit))
+        const std::vector<Link> columns = StrongLinks(places, digit, FirstColumnUnit, FirstBlockUnit);
+        for (const Link& row : StrongLinks(places, digit, 0, FirstColumnUnit))
             for (const Link& column : columns)
                 for (const auto& [nearRow, farRow] : NearAndFar(row))
                     for (const auto& [nearColumn, farColumn] : NearAndFar(column)) {

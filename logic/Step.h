@@ -6,7 +6,12 @@
 // the cells of a single are its target, then the filled cells that prove it; the cells
 // of a wing are the pivot, the pincer with x and z and the pincer with y and z, its
 // digits x, y and z, and z is the digit that goes; the cells of a Skyscraper or 2-String
-// Kite are the two far ends of its links, then the two near ends; the cells of a unique
+// Kite are the two far ends of its links, then the two near ends; the cells of a W-Wing are
+// its two cells with the same two candidates, then the ends of the strong link that see the
+// first and the second, its digits the linked one, then the one that goes; the cells of
+// remote pairs and of a colour trap or wrap are those of its chain, from start to end. The
+// units of a fish are its base lines, then its cover lines, and for a finned or sashimi
+// fish the fin's block; the cells of a unique
 // rectangle are its corners with only its two digits x and y, then the others (type 3
 // adds the cells of its subset), its digits x and y (type 3 then its subset's digits,
 // type 2 the extra digit z; type 4 the digit held in the unit first, then the one that

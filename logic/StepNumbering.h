@@ -29,3 +29,12 @@ inline std::vector<int> CellsOf(int unit, uint16_t slots)
         cells.push_back(CellIndex(UnitCells[unit][std::countr_zero(slots)]));
     return cells;
 }
+
+// The cell indices of positions, in the same order.
+inline std::vector<int> CellIndices(const std::vector<int>& positions)
+{
+    std::vector<int> cells;
+    for (const int position : positions)
+        cells.push_back(CellIndex(position));
+    return cells;
+}

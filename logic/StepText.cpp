@@ -87,6 +87,26 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     case Technique::TwoStringKite:
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
                "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::WWing:
+        return "Da die %3 in " + std::string(Word(first)) + " %5 nur in %6 oder %7 steht, die je eines der Felder %1 und "
+            "%2 (nur %3 oder %4) sehen, ist eines davon die %4: sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::RemotePairs:
+        return "Eine Kette aus %1 Feldern mit nur %2 oder %3 (jedes sieht das nächste) führt von %4 nach %5: dort stehen "
+               "also verschiedene Zahlen, und beide fallen in jedem Feld weg, das beide sieht" + name;
+    case Technique::ColourTrap:
+        return "Färbt man die %1 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben %2 und %3 verschiedene "
+               "Farben: eines davon ist die %1, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::ColourWrap:
+        return "Färbt man die %1 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben %2 und %3 dieselbe Farbe "
+               "und sehen sich: die %1 fällt also in allen Feldern dieser Farbe weg" + name;
+    case Technique::FinnedXWing:
+    case Technique::SashimiXWing:
+    case Technique::FinnedSwordfish:
+    case Technique::SashimiSwordfish:
+        if (!IsLine(first))
+            return {};
+        return "Die %1 kann in den " + Plural(first) + " %2 nur in den " + Plural(Cross(first))
+            + " %3 oder in Block %4 stehen: in beiden Fällen fällt sie in %5 weg" + name;
     case Technique::UniqueRectangle1:
         return "Die Felder in %1 können nur %2 oder %3 sein und bilden mit %4 ein Rechteck in zwei Blöcken: stünde in %4 "
                "die %2 oder die %3, könnten die beiden Zahlen in den vier Feldern die Plätze tauschen, und das Rätsel hätte "
@@ -205,6 +225,12 @@ std::vector<Sentence> ArgsOf(const Step& step)
             numbers.push_back(step.units.at(index).number);
         return NumberList(numbers);
     };
+    const auto eliminated = [&] {
+        std::vector<int> cells;
+        for (const CellDigit& elimination : step.eliminations)
+            cells.push_back(elimination.cell);
+        return CellList(cells);
+    };
     switch (step.technique) {
     case Technique::NakedSingle:
         return { cell(0), digit(0) };
@@ -261,6 +287,19 @@ std::vector<Sentence> ArgsOf(const Step& step)
         }
         return {};
     }
+    case Technique::WWing:
+        return { cell(0), cell(1), digit(0), digit(1), Number(step.units.at(0).number), cell(2), cell(3) };
+    case Technique::RemotePairs:
+        return { Number(int(step.cells.size())), digit(0), digit(1), cell(0), CellName(step.cells.back()) };
+    case Technique::ColourTrap:
+    case Technique::ColourWrap:
+        return { digit(0), cell(0), CellName(step.cells.back()) };
+    case Technique::FinnedXWing:
+    case Technique::SashimiXWing:
+    case Technique::FinnedSwordfish:
+    case Technique::SashimiSwordfish: // base lines, cover lines, the fin's block
+        return { digit(0), unitNumbers(0, step.units.size() / 2), unitNumbers(step.units.size() / 2, step.units.size() - 1),
+            Number(step.units.back().number), eliminated() };
     default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
         const Unit unit = step.units.at(0);
         std::vector<int> crossing; // in a line, the cells' places on the crossing lines
@@ -280,10 +319,11 @@ std::string HintName(Technique technique)
     static const std::array<const char*, TechniqueCount> names{ "einen nackten Einzelnen", "einen versteckten Einzelnen",
         "eine Reihe-Block-Überschneidung", "ein nacktes Paar", "ein verstecktes Paar", "einen nackten Dreier",
         "einen versteckten Dreier", "einen X-Wing", "einen XY-Wing", "einen nackten Vierer", "einen versteckten Vierer",
-        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle",
-        "ein eindeutiges Rechteck vom Typ 1", "ein eindeutiges Rechteck vom Typ 2", "ein eindeutiges Rechteck vom Typ 3",
-        "ein eindeutiges Rechteck vom Typ 4", "ein verstecktes Rechteck", "ein BUG+1", "eine X-Kette", "eine XY-Kette",
-        "eine alternierende Kette" };
+        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle", "einen W-Wing",
+        "entfernte Paare", "eine Farbfalle", "einen Farbwiderspruch", "einen X-Wing mit Flosse", "einen Sashimi-X-Wing",
+        "einen Schwertfisch mit Flosse", "einen Sashimi-Schwertfisch", "ein eindeutiges Rechteck vom Typ 1",
+        "ein eindeutiges Rechteck vom Typ 2", "ein eindeutiges Rechteck vom Typ 3", "ein eindeutiges Rechteck vom Typ 4",
+        "ein verstecktes Rechteck", "ein BUG+1", "eine X-Kette", "eine XY-Kette", "eine alternierende Kette" };
     return names[size_t(technique)];
 }
 
@@ -291,7 +331,9 @@ std::string HintName(Technique technique)
 bool IsAcrossLines(Technique technique)
 {
     return technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish
-        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite || technique == Technique::XChain;
+        || technique == Technique::Skyscraper || technique == Technique::TwoStringKite || technique == Technique::ColourTrap
+        || technique == Technique::ColourWrap || technique == Technique::FinnedXWing || technique == Technique::SashimiXWing
+        || technique == Technique::FinnedSwordfish || technique == Technique::SashimiSwordfish || technique == Technique::XChain;
 }
 
 constexpr std::array<const char*, 3> UnitNameTemplates{ "Zeile %1", "Spalte %1", "Block %1" };
@@ -348,8 +390,9 @@ Sentence ChainSentence(const Chain& chain)
 
 Sentence DescribeStep(const Step& step)
 {
-    if (!step.chains.empty())
-        return { ChainTemplate(step.technique, EndsOf(step.chains.front())), ArgsOf(step) };
+    if (const std::string chain = step.chains.empty() ? "" : ChainTemplate(step.technique, EndsOf(step.chains.front()));
+        !chain.empty())
+        return { chain, ArgsOf(step) };
     const Kind first = step.units.empty() ? Kind::Row : step.units[0].kind;
     const Kind second = step.units.size() < 2 ? Kind::Row : step.units[1].kind;
     return { StepTemplate(step.technique, first, second), ArgsOf(step) };
@@ -374,8 +417,10 @@ std::string GermanName(Technique technique)
     static const std::array<const char*, TechniqueCount> names{ "nackter Einzelner", "versteckter Einzelner",
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
         "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle",
-        "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2", "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 4",
-        "verstecktes Rechteck", "BUG+1", "X-Kette", "XY-Kette", "alternierende Kette" };
+        "W-Wing", "entfernte Paare", "Farbfalle", "Farbwiderspruch", "X-Wing mit Flosse", "Sashimi-X-Wing",
+        "Schwertfisch mit Flosse", "Sashimi-Schwertfisch", "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2",
+        "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 4", "verstecktes Rechteck", "BUG+1", "X-Kette", "XY-Kette",
+        "alternierende Kette" };
     return names[size_t(technique)];
 }
 

@@ -118,6 +118,40 @@ const TextCase TextCases[] = {
         "Spalte 1 nicht die 2, also ist Zeile 4, Spalte 9 die 2, also ist Zeile 4, Spalte 9 nicht die 3, also ist Zeile 1, "
         "Spalte 9 die 3. Damit ist Zeile 1, Spalte 1 die 1 oder Zeile 1, Spalte 9 die 3; da sich die beiden Felder sehen, "
         "ist Zeile 1, Spalte 1 nicht die 3 und Zeile 1, Spalte 9 nicht die 1 (alternierende Kette)." },
+    { "WWing", FindWWings, "11=12 59=12 c5-1 15+1 55+1",
+        "Da die 1 in Spalte 5 nur in Zeile 1, Spalte 5 oder Zeile 5, Spalte 5 steht, die je eines der Felder Zeile 1, "
+        "Spalte 1 und Zeile 5, Spalte 9 (nur 1 oder 2) sehen, ist eines davon die 2: sie fällt in jedem Feld weg, das "
+        "beide sieht (W-Wing)." },
+    { "WWingOverABlock", FindWWings, "11=12 59=12 b3-1 17+1 39+1",
+        "Da die 1 in Block 3 nur in Zeile 1, Spalte 7 oder Zeile 3, Spalte 9 steht, die je eines der Felder Zeile 1, "
+        "Spalte 1 und Zeile 5, Spalte 9 (nur 1 oder 2) sehen, ist eines davon die 2: sie fällt in jedem Feld weg, das "
+        "beide sieht (W-Wing)." },
+    { "RemotePairs", FindRemotePairs, "11=37 15=37 55=37 59=37",
+        "Eine Kette aus 4 Feldern mit nur 3 oder 7 (jedes sieht das nächste) führt von Zeile 1, Spalte 1 nach Zeile 5, "
+        "Spalte 9: dort stehen also verschiedene Zahlen, und beide fallen in jedem Feld weg, das beide sieht (entfernte "
+        "Paare)." },
+    { "ColourTrap", FindColourTraps, "r1-5 c5-5 b5-5 11+5 15+5 55+5 64+5",
+        "Färbt man die 5 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben Zeile 1, Spalte 1 und Zeile 6, "
+        "Spalte 4 verschiedene Farben: eines davon ist die 5, und sie fällt in jedem Feld weg, das beide sieht "
+        "(Farbfalle)." },
+    { "ColourWrap", FindColourWraps, "r1-5 c7-5 r7-5 c2-5 11+5 17+5 77+5 72+5 22+5",
+        "Färbt man die 5 entlang ihrer Einheiten mit nur zwei Feldern abwechselnd, haben Zeile 1, Spalte 1 und Zeile 2, "
+        "Spalte 2 dieselbe Farbe und sehen sich: die 5 fällt also in allen Feldern dieser Farbe weg (Farbwiderspruch)." },
+    { "FinnedXWing", FindFinnedXWings, "r1-4 r5-4 11+4 17+4 18+4 51+4 57+4",
+        "Die 4 kann in den Zeilen 1 und 5 nur in den Spalten 1 und 7 oder in Block 3 stehen: in beiden Fällen fällt sie in "
+        "Zeile 2, Spalte 7 und Zeile 3, Spalte 7 weg (X-Wing mit Flosse)." },
+    { "FinnedXWingOnColumns", FindFinnedXWings, "c1-4 c5-4 11+4 71+4 81+4 15+4 75+4",
+        "Die 4 kann in den Spalten 1 und 5 nur in den Zeilen 1 und 7 oder in Block 7 stehen: in beiden Fällen fällt sie in "
+        "Zeile 7, Spalte 2 und Zeile 7, Spalte 3 weg (X-Wing mit Flosse)." },
+    { "SashimiXWing", FindSashimiXWings, "r1-4 r5-4 11+4 18+4 51+4 57+4",
+        "Die 4 kann in den Zeilen 1 und 5 nur in den Spalten 1 und 7 oder in Block 3 stehen: in beiden Fällen fällt sie in "
+        "Zeile 2, Spalte 7 und Zeile 3, Spalte 7 weg (Sashimi-X-Wing)." },
+    { "FinnedSwordfish", FindFinnedSwordfish, "r1-4 r5-4 r9-4 12+4 13+4 15+4 52+4 58+4 95+4 98+4",
+        "Die 4 kann in den Zeilen 1, 5 und 9 nur in den Spalten 2, 5 und 8 oder in Block 1 stehen: in beiden Fällen fällt "
+        "sie in Zeile 2, Spalte 2 und Zeile 3, Spalte 2 weg (Schwertfisch mit Flosse)." },
+    { "SashimiSwordfish", FindSashimiSwordfish, "r1-4 r5-4 r9-4 13+4 15+4 52+4 58+4 95+4 98+4",
+        "Die 4 kann in den Zeilen 1, 5 und 9 nur in den Spalten 2, 5 und 8 oder in Block 1 stehen: in beiden Fällen fällt "
+        "sie in Zeile 2, Spalte 2 und Zeile 3, Spalte 2 weg (Sashimi-Schwertfisch)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -172,6 +206,11 @@ TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
         { FindUniqueRectangles4, "r2-1 11=12 14=12 21=125 24=126", "In Zeile 2 gibt es ein eindeutiges Rechteck vom Typ 4." },
         { FindXChains, "r4-1 r7-1 45+1 48+1 76+1 78+1", "Für die 1 gibt es eine X-Kette." },
         { FindAics, "11=12 r4-2 41+2 49+2 c9-3 19+3 49+3", "In Block 1 gibt es eine alternierende Kette." },
+        { FindWWings, "11=12 59=12 c5-1 15+1 55+1", "In Spalte 5 gibt es einen W-Wing." },
+        { FindRemotePairs, "11=37 15=37 55=37 59=37", "In Block 1 gibt es entfernte Paare." },
+        { FindColourWraps, "r1-5 c7-5 r7-5 c2-5 11+5 17+5 77+5 72+5 22+5", "Für die 5 gibt es einen Farbwiderspruch." },
+        { FindSashimiSwordfish, "r1-4 r5-4 r9-4 13+4 15+4 52+4 58+4 95+4 98+4",
+            "Für die 4 gibt es einen Sashimi-Schwertfisch." },
     };
     for (const auto& hint : hints)
         EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
@@ -213,9 +252,10 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    // 53 step templates (a unique rectangle of type 3 or 4 reads a row, a column or a block), the rating, a cell,
-    // "und", two hints, three units, 8 chain nodes, 25 names, 3 grades, 25 hint names
-    EXPECT_EQ(texts.size(), 122u);
+    // 67 step templates (a unique rectangle of type 3 or 4 reads a row, a column or a block), the rating, a cell,
+    // "und", two hints, three units, 8 chain nodes, 33 names, 3 grades, 32 hint names (the hint name of remote
+    // pairs is its name, "entfernte Paare")
+    EXPECT_EQ(texts.size(), 151u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);

@@ -96,24 +96,27 @@ TEST(Uniqueness, OnlyTheRectanglesAndBugAssumeOneSolution)
 
 TEST(Uniqueness, TheLadderUsesThemOnlyWhenToldThePuzzleHasOneSolution)
 {
-    // From top1465: after an XY-Wing the ladder is stuck until a unique rectangle of type 1
-    // (5 and 8 in rows 2 and 7, columns 7 and 9) takes 5 and 8 from row 7, column 9.
+    // From top1465: after an XY-Wing the ladder up to the Jellyfish is stuck, and a unique
+    // rectangle of type 1 (5 and 8 in rows 2 and 7, columns 7 and 9) takes 5 and 8 from
+    // row 7, column 9.
     const CandidateGrid puzzle(
         *ParsePuzzle("85.....7.....41...3..........1...4.6.7.5...........2..742.6.......8...3.........."));
-    // The ladder up to the last of these techniques, so that no chain steps in first.
-    constexpr Technique upTo = Technique::BugPlusOne;
-    const Rating without = Rate(puzzle, upTo);
-    EXPECT_FALSE(without.bolSolved);
-    EXPECT_LT(without.hardest, Technique::UniqueRectangle1);
-    EXPECT_TRUE(SimplestSteps(without.final, upTo).empty());
+    const Rating stuck = Rate(puzzle, Technique::Jellyfish);
+    EXPECT_FALSE(stuck.bolSolved);
+    const std::vector<Step> rectangles = FindUniqueRectangles1(stuck.final);
+    ASSERT_EQ(rectangles.size(), 1u);
+    EXPECT_EQ(StepLine(rectangles.front()), "unique-rectangle-1 27 29 77 79 | | 5 8 | 79-5 79-8");
 
-    const std::vector<Step> steps = SimplestSteps(without.final, upTo, true);
-    ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(StepLine(steps.front()), "unique-rectangle-1 27 29 77 79 | | 5 8 | 79-5 79-8");
-
-    const Rating with = Rate(puzzle, upTo, true);
-    EXPECT_TRUE(with.bolSolved);
-    EXPECT_EQ(with.hardest, Technique::UniqueRectangle1);
-    EXPECT_EQ(with.final.Line(), "854692173927341865316785924281937456479526318563418297742163589195874632638259741");
+    // Another from top1465 that the whole ladder solves with a unique rectangle when it may.
+    const CandidateGrid another(
+        *ParsePuzzle("63.8...1..97.............3....1....61...5.....4...6...5..2....1..4...9.73....748."));
+    for (const bool oneSolution : { false, true }) {
+        std::vector<Technique> used;
+        const Rating rating = Rate(another, HardestTechnique, oneSolution, [&](const Step& step) { used.push_back(step.technique); });
+        EXPECT_TRUE(rating.bolSolved); // without them, chains step in
+        EXPECT_EQ(std::ranges::any_of(used, AssumesOneSolution), oneSolution);
+    }
+    EXPECT_EQ(Rate(another, HardestTechnique, true).final.Line(),
+        "632895714897431625451762839923178546186954273745326198578249361214683957369517482");
 }
 

@@ -111,10 +111,14 @@ size_t LargestSize(Technique technique)
     switch (technique) {
     case Technique::NakedPair:
     case Technique::HiddenPair:
-    case Technique::XWing: return 2;
+    case Technique::XWing:
+    case Technique::FinnedXWing:
+    case Technique::SashimiXWing: return 2;
     case Technique::NakedTriple:
     case Technique::HiddenTriple:
-    case Technique::Swordfish: return 3;
+    case Technique::Swordfish:
+    case Technique::FinnedSwordfish:
+    case Technique::SashimiSwordfish: return 3;
     case Technique::NakedQuad:
     case Technique::HiddenQuad:
     case Technique::Jellyfish: return 4;
@@ -176,16 +180,24 @@ std::vector<Sentence> LongestStepSentences(int digit)
             continue;
         }
         const size_t size = LargestSize(technique);
-        const bool fish = technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish;
+        const bool finned = technique == Technique::FinnedXWing || technique == Technique::SashimiXWing
+            || technique == Technique::FinnedSwordfish || technique == Technique::SashimiSwordfish;
+        const bool fish = technique == Technique::XWing || technique == Technique::Swordfish || technique == Technique::Jellyfish
+            || finned;
         const bool subset = size > 1 && !fish;
         for (const Kind first : { Kind::Row, Kind::Column, Kind::Block })
             for (const Kind second : { Kind::Row, Kind::Column, Kind::Block }) {
                 Step step{ technique, {}, {}, {}, {}, {} };
                 step.cells.assign(subset ? size : 4, 11 * digit);
                 step.digits.assign(subset ? size : 3, digit);
-                // A fish reads its base lines, then the lines that cover them.
+                // A fish reads its base lines, then the lines that cover them, then a finned
+                // fish its fin's block.
                 step.units.assign(fish ? 2 * size : 3, Unit{ first, digit });
                 step.units[1].kind = fish ? first : second;
+                if (finned)
+                    step.units.push_back(Unit{ Kind::Block, digit });
+                // Four cells that lose a digit: the most that a finned fish on the shared sets names.
+                step.eliminations.assign(4, CellDigit{ 11 * digit, digit });
                 add(step);
             }
     }
