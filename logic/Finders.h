@@ -39,3 +39,12 @@ std::vector<Step> FindSkyscrapers(const CandidateGrid& grid);
 std::vector<Step> FindTwoStringKites(const CandidateGrid& grid);
 // The fish of four lines.
 std::vector<Step> FindJellyfish(const CandidateGrid& grid);
+// Two almost locked sets (n cells of a unit with n + 1 digits) A and B and a digit x whose
+// places in A all see those in B: one of them is locked, so a digit z of both goes from
+// every cell that sees all its places in A and in B.
+std::vector<Step> FindAlsXz(const CandidateGrid& grid);
+// The places of a digit in a unit (two or three), tried one by one and followed by singles
+// (Propagation.h): what follows in every case holds; a case that leads to a contradiction is false.
+std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid);
+// The same over the candidates of a cell (two or three).
+std::vector<Step> FindCellForcingChains(const CandidateGrid& grid);

@@ -21,6 +21,9 @@ const std::array<Rung, TechniqueCount>& Ladder()
         { Technique::Skyscraper, FindSkyscrapers },
         { Technique::TwoStringKite, FindTwoStringKites },
         { Technique::Jellyfish, FindJellyfish },
+        { Technique::AlsXz, FindAlsXz },
+        { Technique::DigitForcingChain, FindDigitForcingChains },
+        { Technique::CellForcingChain, FindCellForcingChains },
     } };
     return rungs;
 }

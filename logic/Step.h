@@ -6,7 +6,14 @@
 // the cells of a single are its target, then the filled cells that prove it; the cells
 // of a wing are the pivot, the pincer with x and z and the pincer with y and z, its
 // digits x, y and z, and z is the digit that goes; the cells of a Skyscraper or 2-String
-// Kite are the two far ends of its links, then the two near ends.
+// Kite are the two far ends of its links, then the two near ends. An ALS-XZ has the cells
+// of its set A, then those of B (each in reading order), the units of A and B, its digits
+// x and z, and each set as a chain of one group node "z is in one of these cells". A
+// forcing chain has the cells and the digits it tries (a cell and its candidates, or the
+// places of a digit in its unit, with the unit), one chain per case from its assumption
+// to the conclusion; a case that contradicts itself is a step with that one cell, digit
+// and chain, whose last node empties a cell or takes a digit's last place in a unit,
+// that unit then added last to the units.
 #include "Technique.h"
 
 #include <vector>

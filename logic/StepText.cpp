@@ -87,6 +87,56 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     case Technique::TwoStringKite:
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
                "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
+    case Technique::AlsXz:
+        return "Die Felder %1 und die Felder %2 haben je nur eine Zahl mehr, als es Felder sind. Die %3 kann nicht in beiden "
+               "Gruppen stehen, weil sich ihre Felder sehen; also steht die %4 in einer der beiden Gruppen und fällt in jedem "
+               "Feld weg, das alle Felder mit der %4 in beiden Gruppen sieht" + name;
+    case Technique::DigitForcingChain:
+    case Technique::CellForcingChain:
+        return {}; // ForcingTemplate
+    }
+    return {};
+}
+
+// The forms of a forcing chain's sentence: what follows in two or in three cases, or a
+// case that ends in a cell without a candidate or a digit without a place in a unit.
+enum class ForcingForm { TwoCases, ThreeCases, EmptyCell, DigitWithoutPlace };
+constexpr std::array<ForcingForm, 4> ForcingForms{ ForcingForm::TwoCases, ForcingForm::ThreeCases, ForcingForm::EmptyCell,
+    ForcingForm::DigitWithoutPlace };
+
+bool IsForcingChain(Technique technique)
+{
+    return technique == Technique::DigitForcingChain || technique == Technique::CellForcingChain;
+}
+
+ForcingForm FormOf(const Step& step)
+{
+    if (step.chains.size() > 1)
+        return step.chains.size() == 2 ? ForcingForm::TwoCases : ForcingForm::ThreeCases;
+    const size_t ownUnits = step.technique == Technique::DigitForcingChain ? 1 : 0;
+    return step.units.size() > ownUnits ? ForcingForm::DigitWithoutPlace : ForcingForm::EmptyCell;
+}
+
+std::string ForcingTemplate(Technique technique, ForcingForm form)
+{
+    const std::string name = " (" + GermanName(technique) + ").";
+    const bool digit = technique == Technique::DigitForcingChain;
+    switch (form) {
+    case ForcingForm::TwoCases:
+        return (digit ? "Die %1 passt in %2 nur in zwei Felder. Steht sie in %3, dann folgt: %4; steht sie in %5, dann "
+                        "folgt: %6. In beiden Fällen gilt also: %7"
+                      : "Ist %1 die %2, dann folgt: %3; ist es die %4, dann folgt: %5. In beiden Fällen gilt also: %6")
+            + name;
+    case ForcingForm::ThreeCases:
+        return (digit ? "Die %1 passt in %2 nur in drei Felder. Steht sie in %3, dann folgt: %4; steht sie in %5, dann "
+                        "folgt: %6; steht sie in %7, dann folgt: %8. In allen drei Fällen gilt also: %9"
+                      : "Ist %1 die %2, dann folgt: %3; ist es die %4, dann folgt: %5; ist es die %6, dann folgt: %7. In "
+                        "allen drei Fällen gilt also: %8")
+            + name;
+    case ForcingForm::EmptyCell:
+        return "Ist %1 die %2, dann folgt: %3, und für %4 bleibt keine Zahl mehr. Also ist %1 nicht die %2" + name;
+    case ForcingForm::DigitWithoutPlace:
+        return "Ist %1 die %2, dann folgt: %3, und die %4 hat in %5 keinen Platz mehr. Also ist %1 nicht die %2" + name;
     }
     return {};
 }
@@ -154,6 +204,8 @@ std::vector<Sentence> ArgsOf(const Step& step)
         return { cell(0), digit(0), digit(1), cell(1), digit(2), cell(2) };
     case Technique::XYZWing:
         return { cell(0), digit(0), digit(1), digit(2), cell(1), cell(2) };
+    case Technique::AlsXz:
+        return { CellList(step.chains.at(0).at(0).cells), CellList(step.chains.at(1).at(0).cells), digit(0), digit(1) };
     default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
         const Unit unit = step.units.at(0);
         std::vector<int> crossing; // in a line, the cells' places on the crossing lines
@@ -173,7 +225,8 @@ std::string HintName(Technique technique)
     static const std::array<const char*, TechniqueCount> names{ "einen nackten Einzelnen", "einen versteckten Einzelnen",
         "eine Reihe-Block-Überschneidung", "ein nacktes Paar", "ein verstecktes Paar", "einen nackten Dreier",
         "einen versteckten Dreier", "einen X-Wing", "einen XY-Wing", "einen nackten Vierer", "einen versteckten Vierer",
-        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle" };
+        "einen Schwertfisch", "einen XYZ-Wing", "einen Wolkenkratzer", "einen Drachen", "eine Qualle", "ein ALS-XZ",
+        "eine Zahl-Erzwingungskette", "eine Feld-Erzwingungskette" };
     return names[size_t(technique)];
 }
 
@@ -187,6 +240,47 @@ bool IsAcrossLines(Technique technique)
 constexpr std::array<const char*, 3> UnitNameTemplates{ "Zeile %1", "Spalte %1", "Block %1" };
 constexpr const char* HintInTemplate = "In %1 gibt es %2.";
 constexpr const char* HintForTemplate = "Für die %1 gibt es %2.";
+
+Sentence UnitName(Unit unit)
+{
+    return { UnitNameTemplates[size_t(unit.kind)], { Number(unit.number) } };
+}
+
+// A forcing chain's case is said without its assumption, which the sentence names.
+Sentence AfterAssumption(const Chain& chain)
+{
+    return ChainSentence(Chain(chain.begin() + 1, chain.end()));
+}
+
+std::vector<Sentence> ForcingArgs(const Step& step)
+{
+    const ChainNode& assumption = step.chains.at(0).at(0);
+    const ChainNode& last = step.chains[0].back();
+    switch (FormOf(step)) {
+    case ForcingForm::EmptyCell:
+        return { CellName(assumption.cells.at(0)), Number(assumption.digit), AfterAssumption(step.chains[0]),
+            CellName(last.cells.at(0)) };
+    case ForcingForm::DigitWithoutPlace:
+        return { CellName(assumption.cells.at(0)), Number(assumption.digit), AfterAssumption(step.chains[0]),
+            Number(last.digit), UnitName(step.units.back()) };
+    default: {
+        const bool digit = step.technique == Technique::DigitForcingChain;
+        std::vector<Sentence> args;
+        if (digit)
+            args = { Number(assumption.digit), UnitName(step.units.at(0)) };
+        else
+            args = { CellName(assumption.cells.at(0)) };
+        for (const Chain& chain : step.chains) {
+            args.push_back(digit ? CellName(chain.at(0).cells.at(0)) : Number(chain.at(0).digit));
+            args.push_back(AfterAssumption(chain));
+        }
+        const bool bolOn = !step.placements.empty();
+        const CellDigit conclusion = bolOn ? step.placements.at(0) : step.eliminations.at(0);
+        args.push_back(ChainSentence({ { { conclusion.cell }, conclusion.digit, bolOn } }));
+        return args;
+    }
+    }
+}
 
 // "leicht", "mittel", "schwer": the grades of the generator, by what a puzzle needs.
 std::string GradeWord(Technique technique)
@@ -240,6 +334,8 @@ Sentence DescribeStep(const Step& step)
 {
     const Kind first = step.units.empty() ? Kind::Row : step.units[0].kind;
     const Kind second = step.units.size() < 2 ? Kind::Row : step.units[1].kind;
+    if (IsForcingChain(step.technique))
+        return { ForcingTemplate(step.technique, FormOf(step)), ForcingArgs(step) };
     return { StepTemplate(step.technique, first, second), ArgsOf(step) };
 }
 
@@ -248,8 +344,10 @@ Sentence HintSentence(const Step& step)
     const Sentence name = HintName(step.technique);
     if (IsAcrossLines(step.technique))
         return { HintForTemplate, { Number(step.digits.at(0)), name } };
-    const Unit area = step.units.empty() ? Unit{ Kind::Block, BlockOf(PositionOf(step.cells.at(0))) + 1 } : step.units[0];
-    return { HintInTemplate, { Sentence(UnitNameTemplates[size_t(area.kind)], { Number(area.number) }), name } };
+    // a cell forcing chain starts in its cell, whatever unit its contradiction names
+    const bool fromCell = step.units.empty() || step.technique == Technique::CellForcingChain;
+    const Unit area = fromCell ? Unit{ Kind::Block, BlockOf(PositionOf(step.cells.at(0))) + 1 } : step.units[0];
+    return { HintInTemplate, { UnitName(area), name } };
 }
 
 Sentence RatingSentence(Technique technique)
@@ -261,7 +359,8 @@ std::string GermanName(Technique technique)
 {
     static const std::array<const char*, TechniqueCount> names{ "nackter Einzelner", "versteckter Einzelner",
         "Reihe-Block-Überschneidung", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier", "X-Wing",
-        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle" };
+        "XY-Wing", "nackter Vierer", "versteckter Vierer", "Schwertfisch", "XYZ-Wing", "Wolkenkratzer", "Drachen", "Qualle",
+        "ALS-XZ", "Zahl-Erzwingungskette", "Feld-Erzwingungskette" };
     return names[size_t(technique)];
 }
 
@@ -281,6 +380,9 @@ std::vector<std::string> LogicTexts()
         for (const Kind first : Kinds)
             for (const Kind second : Kinds)
                 add(StepTemplate(Technique(technique), first, second));
+        for (const ForcingForm form : ForcingForms)
+            if (IsForcingChain(Technique(technique)))
+                add(ForcingTemplate(Technique(technique), form));
         add(GermanName(Technique(technique)));
         add(GradeWord(Technique(technique)));
         add(HintName(Technique(technique)));

@@ -22,8 +22,11 @@ enum class Technique : uint8_t {
     Skyscraper,
     TwoStringKite,
     Jellyfish,
+    AlsXz,
+    DigitForcingChain,
+    CellForcingChain,
 };
-inline constexpr Technique HardestTechnique = Technique::Jellyfish;
+inline constexpr Technique HardestTechnique = Technique::CellForcingChain;
 inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
 
 // The technique's name for tools and files, lower case with hyphens ("naked-single").
