@@ -11,7 +11,7 @@
 namespace {
 // The largest set taken: a set of more cells is one of few cells seen from the other side
 // (the rest of its unit), and a player looks for the small ones.
-constexpr int MaxSetCells = 5;
+constexpr int MaxSetCells = 3;
 
 bool IsEmpty(const CellSet& set) { return (set.low | set.high) == 0; }
 bool IsWithin(const CellSet& set, const CellSet& within)

@@ -92,7 +92,7 @@ std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid)
     for (int unit = 0; unit < UnitCount; ++unit) {
         const std::array<uint16_t, 9> places = grid.DigitPlaces(unit);
         for (int digit = 1; digit <= 9; ++digit) {
-            const int count = std::popcount(places[digit - 1]);
+            const int count = DigitCount(places[digit - 1]);
             if (count < 2 || count > MaxCases)
                 continue;
             std::vector<Case> cases;
@@ -113,7 +113,7 @@ std::vector<Step> FindCellForcingChains(const CandidateGrid& grid)
     Assumptions assumptions(grid);
     for (int position = 0; position < 81; ++position) {
         const uint16_t candidates = grid.Candidates(position);
-        const int count = std::popcount(candidates);
+        const int count = DigitCount(candidates);
         if (count < 2 || count > MaxCases)
             continue;
         std::vector<Case> cases;

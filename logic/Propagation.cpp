@@ -63,7 +63,7 @@ int Propagation::LastGonePlace(int unit, int digit) const
 void Propagation::FindSingles(std::vector<Placement>& singles)
 {
     for (int position = 0; position < 81; ++position) {
-        if (values[position] != 0 || std::popcount(masks[position]) > 1)
+        if (values[position] != 0 || DigitCount(masks[position]) > 1)
             continue;
         const int gone = LastGoneDigit(position);
         if (gone == 0)
