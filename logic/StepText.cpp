@@ -88,9 +88,9 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
         return "Die %1 hat in Zeile %2 und in Spalte %3 nur je zwei Felder, und je eines davon liegt in Block %4: also steht "
                "die %1 in %5 oder in %6, und sie fällt in jedem Feld weg, das beide sieht" + name;
     case Technique::AlsXz:
-        return "Die Felder %1 und die Felder %2 haben je nur eine Zahl mehr, als es Felder sind. Die %3 kann nicht in beiden "
-               "Gruppen stehen, weil sich ihre Felder sehen; also steht die %4 in einer der beiden Gruppen und fällt in jedem "
-               "Feld weg, das alle Felder mit der %4 in beiden Gruppen sieht" + name;
+        return "Die Felder %1 haben zusammen nur eine Zahl mehr, als es Felder sind, ebenso die Felder %2. Die %3 kann nicht "
+               "in beiden Gruppen stehen, weil sich ihre Felder sehen; also steht die %4 in einer der beiden Gruppen und fällt "
+               "in jedem Feld weg, das alle Felder mit der %4 in beiden Gruppen sieht" + name;
     case Technique::DigitForcingChain:
     case Technique::CellForcingChain:
         return {}; // ForcingTemplate

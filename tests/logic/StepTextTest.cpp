@@ -61,6 +61,34 @@ const TextCase TextCases[] = {
     { "TwoStringKite", FindTwoStringKites, "r1-3 c3-3 12+3 17+3 33+3 83+3",
         "Die 3 hat in Zeile 1 und in Spalte 3 nur je zwei Felder, und je eines davon liegt in Block 1: also steht die 3 in "
         "Zeile 1, Spalte 7 oder in Zeile 8, Spalte 3, und sie fällt in jedem Feld weg, das beide sieht (Drachen)." },
+    { "AlsXz", FindAlsXz, "r1-1 b1-1 c1-2 c2-3 r5-4 b4-4 92+3 11=12 12=13 51=24 52=34",
+        "Die Felder Zeile 1, Spalte 1 und Zeile 1, Spalte 2 haben zusammen nur eine Zahl mehr, als es Felder sind, ebenso "
+        "die Felder Zeile 5, Spalte 1 und Zeile 5, Spalte 2. Die 2 kann nicht in beiden Gruppen stehen, weil sich ihre "
+        "Felder sehen; also steht die 3 in einer der beiden Gruppen und fällt in jedem Feld weg, das alle Felder mit der 3 "
+        "in beiden Gruppen sieht (ALS-XZ)." },
+    { "DigitForcingChain", FindDigitForcingChains, "c2-7 c8-7 r5-7 r5-3 r1-7 12+7 18+7 52=37 58=37 55+3",
+        "Die 7 passt in Zeile 1 nur in zwei Felder. Steht sie in Zeile 1, Spalte 2, dann folgt: Zeile 5, Spalte 2 ist "
+        "nicht die 7, also ist Zeile 5, Spalte 2 die 3, also ist Zeile 5, Spalte 5 nicht die 3; steht sie in Zeile 1, "
+        "Spalte 8, dann folgt: Zeile 5, Spalte 8 ist nicht die 7, also ist Zeile 5, Spalte 8 die 3, also ist Zeile 5, "
+        "Spalte 5 nicht die 3. In beiden Fällen gilt also: Zeile 5, Spalte 5 ist nicht die 3 (Zahl-Erzwingungskette)." },
+    { "CellForcingChain", FindCellForcingChains, "r4-9 c4-9 b5-9 11=12 14=13 41=23 44=39",
+        "Ist Zeile 1, Spalte 1 die 1, dann folgt: Zeile 1, Spalte 4 ist nicht die 1, also ist Zeile 1, Spalte 4 die 3, "
+        "also ist Zeile 4, Spalte 4 nicht die 3, also ist Zeile 4, Spalte 4 die 9; ist es die 2, dann folgt: Zeile 4, "
+        "Spalte 1 ist nicht die 2, also ist Zeile 4, Spalte 1 die 3, also ist Zeile 4, Spalte 4 nicht die 3, also ist "
+        "Zeile 4, Spalte 4 die 9. In beiden Fällen gilt also: Zeile 4, Spalte 4 ist die 9 (Feld-Erzwingungskette)." },
+    { "CellForcingChainWithThreeCases", FindCellForcingChains, "12-9 13-9 25-9 26-9 11=123 14=19 21=29 22=39",
+        "Ist Zeile 1, Spalte 1 die 1, dann folgt: Zeile 1, Spalte 4 ist nicht die 1, also ist Zeile 1, Spalte 4 die 9, "
+        "also ist Zeile 2, Spalte 4 nicht die 9; ist es die 2, dann folgt: Zeile 2, Spalte 1 ist nicht die 2, also ist "
+        "Zeile 2, Spalte 1 die 9, also ist Zeile 2, Spalte 4 nicht die 9; ist es die 3, dann folgt: Zeile 2, Spalte 2 ist "
+        "nicht die 3, also ist Zeile 2, Spalte 2 die 9, also ist Zeile 2, Spalte 4 nicht die 9. In allen drei Fällen gilt "
+        "also: Zeile 2, Spalte 4 ist nicht die 9 (Feld-Erzwingungskette)." },
+    { "CellForcingChainEmptyCell", FindCellForcingChains, "11=12 12=13 13=13",
+        "Ist Zeile 1, Spalte 1 die 1, dann folgt: Zeile 1, Spalte 2 ist nicht die 1, also ist Zeile 1, Spalte 2 die 3, "
+        "also ist Zeile 1, Spalte 3 nicht die 3, und für Zeile 1, Spalte 3 bleibt keine Zahl mehr. Also ist Zeile 1, "
+        "Spalte 1 nicht die 1 (Feld-Erzwingungskette)." },
+    { "CellForcingChainDigitWithoutPlace", FindCellForcingChains, "r4-9 44=39",
+        "Ist Zeile 4, Spalte 4 die 3, dann folgt: Zeile 4, Spalte 4 ist nicht die 9, und die 9 hat in Zeile 4 keinen "
+        "Platz mehr. Also ist Zeile 4, Spalte 4 nicht die 3 (Feld-Erzwingungskette)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -152,9 +180,9 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    // 37 step templates, the rating, a cell, "und", two hints, three units, 8 chain nodes, 16 names, 3 grades,
-    // 16 hint names
-    EXPECT_EQ(texts.size(), 88u);
+    // 38 step templates, 8 of forcing chains, the rating, a cell, "und", two hints, three units, 8 chain nodes,
+    // 19 names, 3 grades, 19 hint names
+    EXPECT_EQ(texts.size(), 103u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);
