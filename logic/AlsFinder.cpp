@@ -48,39 +48,57 @@ bool IsInAnEarlierUnit(int unit, const CellSet& cells)
     return (unit >= FirstColumnUnit && oneRow) || (unit >= FirstBlockUnit && oneColumn);
 }
 
+// Calls found(subset, digits) for every choice of up to MaxSetCells of the `count` cells
+// whose candidates number one more than the cells chosen (bits of `subset`). A choice is
+// dropped as soon as its candidates are too many for any set.
+template <class Found>
+void ForEachAlmostLockedSet(const std::array<uint16_t, 9>& candidates, int count, const Found& found, int from = 0,
+    unsigned subset = 0, uint16_t digits = 0)
+{
+    for (int cell = from; cell < count; ++cell) {
+        const unsigned wider = subset | 1u << cell;
+        const uint16_t more = digits | candidates[size_t(cell)];
+        const int size = DigitCount(uint16_t(wider));
+        if (DigitCount(more) > MaxSetCells + 1)
+            continue;
+        if (DigitCount(more) == size + 1)
+            found(wider, more);
+        if (size < MaxSetCells)
+            ForEachAlmostLockedSet(candidates, count, found, cell + 1, wider, more);
+    }
+}
+
 std::vector<AlmostLockedSet> AlmostLockedSets(const CandidateGrid& grid)
 {
     std::vector<AlmostLockedSet> sets;
     for (int unit = 0; unit < UnitCount; ++unit) {
         std::array<int, 9> empty{};
+        std::array<uint16_t, 9> candidates{};
         int count = 0;
         for (const uint8_t position : UnitCells[unit])
-            if (grid.Value(position) == 0)
+            if (grid.Value(position) == 0) {
+                candidates[size_t(count)] = grid.Candidates(position);
                 empty[size_t(count++)] = position;
-        std::array<uint16_t, 512> digitsOf{}; // by subset of `empty`
-        for (unsigned subset = 1; subset < (1u << count); ++subset) {
-            digitsOf[subset] = digitsOf[subset & (subset - 1)] | grid.Candidates(empty[size_t(std::countr_zero(subset))]);
-            const int size = DigitCount(uint16_t(subset));
-            if (size > MaxSetCells || DigitCount(digitsOf[subset]) != size + 1)
-                continue;
-            AlmostLockedSet set{ unit, {}, digitsOf[subset], {}, {} };
+            }
+        ForEachAlmostLockedSet(candidates, count, [&](unsigned subset, uint16_t digits) {
+            AlmostLockedSet set{ unit, {}, digits, {}, {} };
             for (unsigned rest = subset; rest; rest &= rest - 1) {
                 const int position = empty[size_t(std::countr_zero(rest))];
                 set.cells.Add(position);
-                for (uint16_t digits = grid.Candidates(position); digits; digits &= uint16_t(digits - 1))
-                    set.places[size_t(std::countr_zero(digits))].Add(position);
+                for (uint16_t its = grid.Candidates(position); its; its &= uint16_t(its - 1))
+                    set.places[size_t(std::countr_zero(its))].Add(position);
             }
             if (IsInAnEarlierUnit(unit, set.cells))
-                continue;
-            for (uint16_t digits = set.digits; digits; digits &= uint16_t(digits - 1)) {
-                const CellSet& places = set.places[size_t(std::countr_zero(digits))];
+                return;
+            for (uint16_t rest = digits; rest; rest &= uint16_t(rest - 1)) {
+                const CellSet& places = set.places[size_t(std::countr_zero(rest))];
                 CellSet seen{ ~uint64_t(0), ~uint64_t(0) };
                 for (int position = places.NextFrom(0); position < 81; position = places.NextFrom(position + 1))
                     seen = seen & PeersOf[position];
-                set.seenByAll[size_t(std::countr_zero(digits))] = seen;
+                set.seenByAll[size_t(std::countr_zero(rest))] = seen;
             }
             sets.push_back(set);
-        }
+        });
     }
     return sets;
 }

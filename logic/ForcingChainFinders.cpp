@@ -78,9 +78,11 @@ void AddSteps(const Step& start, const std::vector<Case>& cases, const Candidate
             conclude(position, value, true);
             continue;
         }
-        for (const int digit : DigitsOf(grid.Candidates(position)))
-            if (std::ranges::all_of(cases, [&](const Case& tried) { return tried.propagation->Removes(position, digit); }))
-                conclude(position, digit, false);
+        uint16_t goneInEveryCase = grid.Candidates(position);
+        for (const Case& tried : cases)
+            goneInEveryCase &= tried.propagation->Gone(position);
+        for (; goneInEveryCase; goneInEveryCase &= uint16_t(goneInEveryCase - 1))
+            conclude(position, DigitOf(goneInEveryCase), false);
     }
 }
 }

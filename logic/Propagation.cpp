@@ -4,6 +4,7 @@
 #include "GridGeometry.h"
 
 #include <algorithm>
+#include <utility>
 
 Propagation::Propagation(const CandidateGrid& grid, int position, int digit, int maxWaves)
 {
@@ -34,12 +35,22 @@ void Propagation::Place(const Placement& placement)
     placements.push_back(placement);
     const uint16_t bit = DigitBit(placement.digit);
     values[placement.position] = placement.digit;
-    for (uint16_t rest = masks[placement.position] & uint16_t(~bit); rest; rest &= uint16_t(rest - 1))
+    const uint16_t others = masks[placement.position] & uint16_t(~bit);
+    for (uint16_t rest = others; rest; rest &= uint16_t(rest - 1))
         cause[placement.position][std::countr_zero(rest)] = mark;
+    goneDigits[placement.position] |= others;
     masks[placement.position] = 0;
+    const auto changed = [&](int position) {
+        for (const uint8_t unit : UnitsOf[position])
+            changedUnits |= 1u << unit;
+    };
+    changed(placement.position);
     for (const uint8_t peer : PeerList[placement.position])
         if (masks[peer] & bit) {
             masks[peer] &= uint16_t(~bit);
+            goneDigits[peer] |= bit;
+            changedCells.Add(peer);
+            changed(peer);
             cause[peer][placement.digit - 1] = mark;
         }
 }
@@ -62,7 +73,9 @@ int Propagation::LastGonePlace(int unit, int digit) const
 
 void Propagation::FindSingles(std::vector<Placement>& singles)
 {
-    for (int position = 0; position < 81; ++position) {
+    const CellSet cells = std::exchange(changedCells, CellSet{});
+    const uint32_t units = std::exchange(changedUnits, 0u);
+    for (int position = cells.NextFrom(0); position < 81; position = cells.NextFrom(position + 1)) {
         if (values[position] != 0 || DigitCount(masks[position]) > 1)
             continue;
         const int gone = LastGoneDigit(position);
@@ -76,13 +89,15 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
         singles.push_back({ uint8_t(position), uint8_t(DigitOf(masks[position])),
             int8_t(cause[position][gone - 1] - 1), uint8_t(position), uint8_t(gone) });
     }
-    for (int unit = 0; unit < UnitCount; ++unit) {
+    for (uint32_t rest = units; rest; rest &= rest - 1) {
+        const int unit = std::countr_zero(rest);
         const UnitPlaces places = PlacesIn(unit, [&](int position) { return masks[position]; });
         uint16_t placed = 0;
         for (const uint8_t cell : UnitCells[unit])
             placed |= values[cell] ? DigitBit(values[cell]) : 0;
-        for (uint16_t rest = uint16_t((AllDigits & ~(places.some | placed)) | places.once); rest; rest &= uint16_t(rest - 1)) {
-            const int digit = std::countr_zero(rest) + 1;
+        for (uint16_t digits = uint16_t((AllDigits & ~(places.some | placed)) | places.once); digits;
+             digits &= uint16_t(digits - 1)) {
+            const int digit = std::countr_zero(digits) + 1;
             const int gone = LastGonePlace(unit, digit);
             if (gone < 0)
                 continue;

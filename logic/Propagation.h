@@ -5,6 +5,7 @@
 // it a single, so that the chain from the assumption to any conclusion can be read back.
 // A single that the grid had before the assumption follows from nothing and is left out.
 #include "CandidateGrid.h"
+#include "CellSet.h"
 #include "Step.h"
 
 #include <array>
@@ -27,8 +28,8 @@ public:
 
     // The digit placed in the cell, by the grid or by the assumption and what followed; 0 for none.
     int Value(int position) const { return values[position]; }
-    // True when the digit is gone from the cell: taken out, or another digit placed there.
-    bool Removes(int position, int digit) const { return cause[position][digit - 1] != 0; }
+    // The candidates gone from the cell: taken out, or all but one when a digit was placed there.
+    uint16_t Gone(int position) const { return goneDigits[position]; }
 
     // The chain from the assumption to the digit placed in the cell (on), or to the digit
     // taken out of it (off); the chain to a contradiction ends in the candidate that went last.
@@ -54,6 +55,10 @@ private:
 
     std::array<uint16_t, 81> masks{};
     std::array<uint8_t, 81> values{};
+    std::array<uint16_t, 81> goneDigits{};
+    // What changed since the last look for singles: only there can a new one be.
+    CellSet changedCells;
+    uint32_t changedUnits = 0;
     std::array<std::array<uint8_t, 9>, 81> cause{}; // 1 + the placement that took the digit out; 0 while it is there
     std::array<int8_t, 81> placedBy{};
     std::vector<Placement> placements;
