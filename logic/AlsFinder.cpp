@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-// The largest set taken: a set of more cells is one of few cells seen from the other side
-// (the rest of its unit), and a player looks for the small ones.
+// The largest set taken: bigger sets are hard to spot on paper, and their number, and the
+// pairs of them to check, grow fast with the size (four cells: a third more time on top1465).
 constexpr int MaxSetCells = 3;
 
 bool IsEmpty(const CellSet& set) { return (set.low | set.high) == 0; }

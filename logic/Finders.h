@@ -44,7 +44,9 @@ std::vector<Step> FindJellyfish(const CandidateGrid& grid);
 // every cell that sees all its places in A and in B.
 std::vector<Step> FindAlsXz(const CandidateGrid& grid);
 // The places of a digit in a unit (two or three), tried one by one and followed by singles
-// (Propagation.h): what follows in every case holds; a case that leads to a contradiction is false.
+// (Propagation.h): what follows in every case holds; a case that leads to a contradiction is
+// false. Not every instance: the steps of the first unit and digit that has any, as trying
+// every start at every state costs more than all other rungs together.
 std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid);
-// The same over the candidates of a cell (two or three).
+// The same over the candidates of a cell (two or three), the steps of the first such cell.
 std::vector<Step> FindCellForcingChains(const CandidateGrid& grid);

@@ -139,6 +139,10 @@ TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
         { FindNakedPairs, "r1-37 11=37 15=37 19+7", "In Zeile 1 gibt es ein nacktes Paar." },
         { FindXWings, "r3-6 r7-6 c2-6 c7-6 32+6 72+6 37+6 77+6 35+6", "Für die 6 gibt es einen X-Wing." },
         { FindXYWings, "11=12 19=13 71=23", "In Block 1 gibt es einen XY-Wing." },
+        { FindAlsXz, "r1-1 b1-1 c1-2 c2-3 r5-4 b4-4 92+3 11=12 12=13 51=24 52=34", "In Zeile 1 gibt es ein ALS-XZ." },
+        { FindDigitForcingChains, "r1-7 12+7 18+7 52=78 62=78", "In Zeile 1 gibt es eine Zahl-Erzwingungskette." },
+        // the chain starts in 44; row 4, where the 9 loses its place, is where it ends
+        { FindCellForcingChains, "r4-9 44=39", "In Block 5 gibt es eine Feld-Erzwingungskette." },
     };
     for (const auto& hint : hints)
         EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
