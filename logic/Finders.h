@@ -45,8 +45,8 @@ std::vector<Step> FindJellyfish(const CandidateGrid& grid);
 std::vector<Step> FindAlsXz(const CandidateGrid& grid);
 // The places of a digit in a unit (two or three), tried one by one and followed by singles
 // (Propagation.h): what follows in every case holds; a case that leads to a contradiction is
-// false. Not every instance: the steps of the first unit and digit that has any, as trying
-// every start at every state costs more than all other rungs together.
+// false. Not every instance: the steps of the first units and digits, in index order, up to
+// the one that makes eight steps, as trying them all at every state costs too much.
 std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid);
-// The same over the candidates of a cell (two or three), the steps of the first such cell.
+// The same over the candidates of a cell (two or three): the steps of the first such cell.
 std::vector<Step> FindCellForcingChains(const CandidateGrid& grid);

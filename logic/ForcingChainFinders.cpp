@@ -16,6 +16,12 @@ constexpr int MaxCases = 3;
 // The waves of singles each case follows (Propagation.h): a chain reads at most this many
 // singles after its assumption, what a player still follows on paper without losing track.
 constexpr int MaxWaves = 12;
+// The digit forcing finder stops after the start that brings its steps to this many: trying
+// every start at every state costs more than the rest of the ladder, and stopping at the
+// first start with a step leaves more rounds of the whole ladder (either way a third more
+// time on top1465). The cell forcing finder, needed where no digit forcing chain is left,
+// stops at its first start with a step.
+constexpr size_t EnoughSteps = 8;
 
 // The propagation of each assumption (cell, digit), made once per grid on first use: a digit
 // forcing chain tries the same place from its row, its column and its block.
@@ -102,7 +108,7 @@ std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid)
                 cases.push_back({ PositionOf(cell), digit, &assumptions.Of(PositionOf(cell), digit) });
             const Step start{ Technique::DigitForcingChain, CellsOf(unit, places[digit - 1]), { UnitAt(unit) }, { digit }, {}, {}, {} };
             AddSteps(start, cases, grid, steps);
-            if (!steps.empty())
+            if (steps.size() >= EnoughSteps)
                 return steps;
         }
     }

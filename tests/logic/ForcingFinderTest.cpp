@@ -45,7 +45,12 @@ const ForcingCase ForcingCases[] = {
     // 44 = 3 leaves the 9 no place in row 4
     { "CellForcingChainDigitWithoutPlace", FindCellForcingChains, "r4-9 44=39", { "cell-forcing-chain 44 | r4 | 3 | 44-3" } },
     { "CellForcingChainNotWithFourCandidates", FindCellForcingChains, "r4-9 44=1239", {} },
-    { "DigitForcingChain", FindDigitForcingChains, DigitGrid, { "digit-forcing-chain 12 18 | r1 | 7 | 55-3" } },
+    // the same from the 7 of row 5, of column 2 and of column 8; and a 3 in 55 would make
+    // 52 and 58 both the 7
+    { "DigitForcingChain", FindDigitForcingChains, DigitGrid,
+        { "digit-forcing-chain 12 18 | r1 | 7 | 55-3", "digit-forcing-chain 55 | r5 | 3 | 55-3",
+            "digit-forcing-chain 52 58 | r5 | 7 | 55-3", "digit-forcing-chain 12 52 | c2 | 7 | 55-3",
+            "digit-forcing-chain 18 58 | c8 | 7 | 55-3" } },
     // 58 (4 7): the 7 of 18 makes it a 4, 52 the 7 and 55 the 3
     { "DigitForcingChainNotWhenTheCasesDisagree", FindDigitForcingChains,
         "c2-7 c8-7 r5-7 r5-3 r1-7 12+7 18+7 52=37 58=47 55+3", {} },
@@ -73,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Techniques, ForcingFinderTest, testing::ValuesIn(Forcin
 TEST(ForcingChains, EachCaseIsAChainToTheConclusion)
 {
     const std::vector<Step> steps = FindDigitForcingChains(GridOf(DigitGrid));
-    ASSERT_EQ(steps.size(), 1u);
+    ASSERT_FALSE(steps.empty());
     const std::vector<Chain> expected{
         { { { 12 }, 7, true }, { { 52 }, 7, false }, { { 52 }, 3, true }, { { 55 }, 3, false } },
         { { { 18 }, 7, true }, { { 58 }, 7, false }, { { 58 }, 3, true }, { { 55 }, 3, false } },
