@@ -10,11 +10,12 @@
 #include <memory>
 
 namespace {
-// The cases a forcing chain tries: a cell or a unit with two or three of them. More cases
-// make a sentence too long to follow, and cost a third more work each.
+// The cases a forcing chain tries: a cell or a unit with two or three of them. With more,
+// the sentence that says every case gets too long to follow.
 constexpr int MaxCases = 3;
 // The waves of singles each case follows (Propagation.h): a chain reads at most this many
-// singles after its assumption, what a player still follows on paper without losing track.
+// singles after its assumption, about what a player follows on paper without losing
+// track. With 12, 4 puzzles of top1465 stay stuck; with 9, 5; with 6, 18 (more than 1 %).
 constexpr int MaxWaves = 12;
 // The digit forcing finder stops after the start that brings its steps to this many: trying
 // every start at every state costs more than the rest of the ladder, and stopping at the
@@ -30,15 +31,15 @@ public:
     explicit Assumptions(const CandidateGrid& grid) : grid(grid) {}
     const Propagation& Of(int position, int digit)
     {
-        auto& made = made_[size_t(position * 9 + digit - 1)];
-        if (!made)
-            made = std::make_unique<Propagation>(grid, position, digit, MaxWaves);
-        return *made;
+        auto& slot = made[size_t(position * 9 + digit - 1)];
+        if (!slot)
+            slot = std::make_unique<Propagation>(grid, position, digit, MaxWaves);
+        return *slot;
     }
 
 private:
     const CandidateGrid& grid;
-    std::array<std::unique_ptr<Propagation>, 81 * 9> made_;
+    std::array<std::unique_ptr<Propagation>, 81 * 9> made;
 };
 
 struct Case {
@@ -80,7 +81,8 @@ void AddSteps(const Step& start, const std::vector<Case>& cases, const Candidate
         if (grid.Value(position) != 0)
             continue;
         const int value = cases.front().propagation->Value(position);
-        if (value != 0 && std::ranges::all_of(cases, [&](const Case& tried) { return tried.propagation->Value(position) == value; })) {
+        const auto placesValue = [&](const Case& tried) { return tried.propagation->Value(position) == value; };
+        if (value != 0 && std::ranges::all_of(cases, placesValue)) {
             conclude(position, value, true);
             continue;
         }
@@ -103,10 +105,11 @@ std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid)
             const int count = DigitCount(places[digit - 1]);
             if (count < 2 || count > MaxCases)
                 continue;
+            const std::vector<int> cells = CellsOf(unit, places[digit - 1]);
             std::vector<Case> cases;
-            for (const int cell : CellsOf(unit, places[digit - 1]))
+            for (const int cell : cells)
                 cases.push_back({ PositionOf(cell), digit, &assumptions.Of(PositionOf(cell), digit) });
-            const Step start{ Technique::DigitForcingChain, CellsOf(unit, places[digit - 1]), { UnitAt(unit) }, { digit }, {}, {}, {} };
+            const Step start{ Technique::DigitForcingChain, cells, { UnitAt(unit) }, { digit }, {}, {}, {} };
             AddSteps(start, cases, grid, steps);
             if (steps.size() >= EnoughSteps)
                 return steps;

@@ -108,8 +108,9 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
                 contradictionPosition = gone;
                 return;
             }
-            const auto place = std::ranges::find_if(UnitCells[unit], [&](uint8_t cell) { return masks[cell] & DigitBit(digit); });
-            singles.push_back({ *place, uint8_t(digit), int8_t(cause[gone][digit - 1] - 1), uint8_t(gone), uint8_t(digit) });
+            const auto holds = [&](uint8_t cell) { return (masks[cell] & DigitBit(digit)) != 0; };
+            const uint8_t place = *std::ranges::find_if(UnitCells[unit], holds);
+            singles.push_back({ place, uint8_t(digit), int8_t(cause[gone][digit - 1] - 1), uint8_t(gone), uint8_t(digit) });
         }
     }
 }
