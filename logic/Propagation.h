@@ -21,10 +21,8 @@ public:
     Propagation(const CandidateGrid& grid, int position, int digit, int maxWaves);
 
     Contradiction Found() const { return contradiction; }
-    // After a contradiction: the cell left empty, or the unit and the digit without a place.
-    int ContradictionPosition() const { return contradictionPosition; }
+    // After a digit without a place: the unit.
     int ContradictionUnit() const { return contradictionUnit; }
-    int ContradictionDigit() const { return contradictionDigit; }
 
     // The digit placed in the cell, by the grid or by the assumption and what followed; 0 for none.
     int Value(int position) const { return values[position]; }
@@ -63,7 +61,7 @@ private:
     std::array<int8_t, 81> placedBy{};
     std::vector<Placement> placements;
     Contradiction contradiction = Contradiction::None;
-    int contradictionPosition = -1;
+    int contradictionPosition = -1; // the cell left empty, or the last place of the digit
     int contradictionUnit = -1;
     int contradictionDigit = 0;
 };
