@@ -30,9 +30,9 @@ Propagation::Propagation(const CandidateGrid& grid, int position, int digit, int
 
 void Propagation::Place(const Placement& placement)
 {
-    const uint8_t mark = uint8_t(placements.size() + 1);
-    placedBy[placement.position] = int8_t(placements.size());
-    placements.push_back(placement);
+    const uint8_t mark = uint8_t(placementCount + 1);
+    placedBy[placement.position] = int8_t(placementCount);
+    placements[size_t(placementCount++)] = placement;
     const uint16_t bit = DigitBit(placement.digit);
     values[placement.position] = placement.digit;
     const uint16_t others = masks[placement.position] & uint16_t(~bit);

@@ -59,7 +59,8 @@ private:
     uint32_t changedUnits = 0;
     std::array<std::array<uint8_t, 9>, 81> cause{}; // 1 + the placement that took the digit out; 0 while it is there
     std::array<int8_t, 81> placedBy{};
-    std::vector<Placement> placements;
+    std::array<Placement, 81> placements{}; // in the order they were made
+    int placementCount = 0;
     Contradiction contradiction = Contradiction::None;
     int contradictionPosition = -1; // the cell left empty, or the last place of the digit
     int contradictionUnit = -1;
