@@ -86,3 +86,14 @@ std::vector<Step> FindXYChains(const CandidateGrid& grid);
 // A chain of both kinds of links, with the places of a digit in a block that lie in one
 // row or column as one node.
 std::vector<Step> FindAics(const CandidateGrid& grid);
+// Two almost locked sets (n cells of a unit with n + 1 digits) A and B and a digit x whose
+// places in A all see those in B: one of them is locked, so a digit z of both goes from
+// every cell that sees all its places in A and in B.
+std::vector<Step> FindAlsXz(const CandidateGrid& grid);
+// The places of a digit in a unit (two or three), tried one by one and followed by singles
+// (Propagation.h): what follows in every case holds; a case that leads to a contradiction is
+// false. Not every instance: the steps of the first units and digits, in index order, up to
+// the one that makes eight steps, as trying them all at every state costs too much.
+std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid);
+// The same over the candidates of a cell (two or three): the steps of the first such cell.
+std::vector<Step> FindCellForcingChains(const CandidateGrid& grid);

@@ -38,6 +38,9 @@ const std::array<Rung, TechniqueCount>& Ladder()
         { Technique::XChain, FindXChains },
         { Technique::XYChain, FindXYChains },
         { Technique::Aic, FindAics },
+        { Technique::AlsXz, FindAlsXz },
+        { Technique::DigitForcingChain, FindDigitForcingChains },
+        { Technique::CellForcingChain, FindCellForcingChains },
     } };
     return rungs;
 }

@@ -19,7 +19,14 @@
 // corner's neighbours in its row and in its column, then the opposite corner, its digits
 // x (held in that row and column) and y (which goes); the cells of a chain technique
 // are those of its chain (Step::chains) in chain order, each once, and its digits the
-// digit of the chain's start and, when the end's differs, the end's.
+// digit of the chain's start and, when the end's differs, the end's. An ALS-XZ has the cells
+// of its set A, then those of B (each in reading order), the units of A and B, its digits
+// x and z, and each set as a chain of one group node "z is in one of these cells". A
+// forcing chain has the cells and the digits it tries (a cell and its candidates, or the
+// places of a digit in its unit, with the unit), one chain per case from its assumption
+// to the conclusion; a case that contradicts itself is a step with that one cell, digit
+// and chain, whose last node empties a cell or takes a digit's last place in a unit,
+// that unit then added last to the units.
 #include "Technique.h"
 
 #include <vector>

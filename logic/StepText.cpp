@@ -136,6 +136,13 @@ std::string StepTemplate(Technique technique, Kind first, Kind second)
     case Technique::XYChain:
     case Technique::Aic:
         return {}; // ChainTemplate
+    case Technique::AlsXz:
+        return "Die Felder %1 haben zusammen nur eine Zahl mehr, als es Felder sind, ebenso die Felder %2. Die %3 kann nicht "
+               "in beiden Gruppen stehen, weil sich ihre Felder sehen; also steht die %4 in einer der beiden Gruppen und fällt "
+               "in jedem Feld weg, das alle Felder mit der %4 in beiden Gruppen sieht" + name;
+    case Technique::DigitForcingChain:
+    case Technique::CellForcingChain:
+        return {}; // ForcingTemplate
     }
     return {};
 }
@@ -181,6 +188,49 @@ std::string ChainTemplate(Technique technique, ChainEnds ends)
             return {};
         return intro + "Damit ist %2 die %3 oder %4 die %5; da sich die beiden Felder sehen, ist %2 nicht die %5 und %4 "
                        "nicht die %3" + name;
+    }
+    return {};
+}
+
+// The forms of a forcing chain's sentence: what follows in two or in three cases, or a
+// case that ends in a cell without a candidate or a digit without a place in a unit.
+enum class ForcingForm { TwoCases, ThreeCases, EmptyCell, DigitWithoutPlace };
+constexpr std::array<ForcingForm, 4> ForcingForms{ ForcingForm::TwoCases, ForcingForm::ThreeCases, ForcingForm::EmptyCell,
+    ForcingForm::DigitWithoutPlace };
+
+bool IsForcingChain(Technique technique)
+{
+    return technique == Technique::DigitForcingChain || technique == Technique::CellForcingChain;
+}
+
+ForcingForm FormOf(const Step& step)
+{
+    if (step.chains.size() > 1)
+        return step.chains.size() == 2 ? ForcingForm::TwoCases : ForcingForm::ThreeCases;
+    const size_t ownUnits = step.technique == Technique::DigitForcingChain ? 1 : 0;
+    return step.units.size() > ownUnits ? ForcingForm::DigitWithoutPlace : ForcingForm::EmptyCell;
+}
+
+std::string ForcingTemplate(Technique technique, ForcingForm form)
+{
+    const std::string name = " (" + GermanName(technique) + ").";
+    const bool digit = technique == Technique::DigitForcingChain;
+    switch (form) {
+    case ForcingForm::TwoCases:
+        return (digit ? "Die %1 passt in %2 nur in zwei Felder. Steht sie in %3, dann folgt: %4; steht sie in %5, dann "
+                        "folgt: %6. In beiden Fällen gilt also: %7"
+                      : "Ist %1 die %2, dann folgt: %3; ist es die %4, dann folgt: %5. In beiden Fällen gilt also: %6")
+            + name;
+    case ForcingForm::ThreeCases:
+        return (digit ? "Die %1 passt in %2 nur in drei Felder. Steht sie in %3, dann folgt: %4; steht sie in %5, dann "
+                        "folgt: %6; steht sie in %7, dann folgt: %8. In allen drei Fällen gilt also: %9"
+                      : "Ist %1 die %2, dann folgt: %3; ist es die %4, dann folgt: %5; ist es die %6, dann folgt: %7. In "
+                        "allen drei Fällen gilt also: %8")
+            + name;
+    case ForcingForm::EmptyCell:
+        return "Ist %1 die %2, dann folgt: %3, und für %4 bleibt keine Zahl mehr. Also ist %1 nicht die %2" + name;
+    case ForcingForm::DigitWithoutPlace:
+        return "Ist %1 die %2, dann folgt: %3, und die %4 hat in %5 keinen Platz mehr. Also ist %1 nicht die %2" + name;
     }
     return {};
 }
@@ -300,6 +350,8 @@ std::vector<Sentence> ArgsOf(const Step& step)
     case Technique::SashimiSwordfish: // base lines, cover lines, the fin's block
         return { digit(0), unitNumbers(0, step.units.size() / 2), unitNumbers(step.units.size() / 2, step.units.size() - 1),
             Number(step.units.back().number), eliminated() };
+    case Technique::AlsXz:
+        return { CellList(step.chains.at(0).at(0).cells), CellList(step.chains.at(1).at(0).cells), digit(0), digit(1) };
     default: { // the subsets: the unit, then cells and digits (naked) or digits and cells (hidden)
         const Unit unit = step.units.at(0);
         std::vector<int> crossing; // in a line, the cells' places on the crossing lines
@@ -323,7 +375,8 @@ std::string HintName(Technique technique)
         "entfernte Paare", "eine Farbfalle", "einen Farbwiderspruch", "einen X-Wing mit Flosse", "einen Sashimi-X-Wing",
         "einen Schwertfisch mit Flosse", "einen Sashimi-Schwertfisch", "ein eindeutiges Rechteck vom Typ 1",
         "ein eindeutiges Rechteck vom Typ 2", "ein eindeutiges Rechteck vom Typ 3", "ein eindeutiges Rechteck vom Typ 4",
-        "ein verstecktes Rechteck", "ein BUG+1", "eine X-Kette", "eine XY-Kette", "eine alternierende Kette" };
+        "ein verstecktes Rechteck", "ein BUG+1", "eine X-Kette", "eine XY-Kette", "eine alternierende Kette",
+        "ein ALS-XZ", "eine Zahl-Erzwingungskette", "eine Feld-Erzwingungskette" };
     return names[size_t(technique)];
 }
 
@@ -339,6 +392,47 @@ bool IsAcrossLines(Technique technique)
 constexpr std::array<const char*, 3> UnitNameTemplates{ "Zeile %1", "Spalte %1", "Block %1" };
 constexpr const char* HintInTemplate = "In %1 gibt es %2.";
 constexpr const char* HintForTemplate = "Für die %1 gibt es %2.";
+
+Sentence UnitName(Unit unit)
+{
+    return { UnitNameTemplates[size_t(unit.kind)], { Number(unit.number) } };
+}
+
+// A forcing chain's case is said without its assumption, which the sentence names.
+Sentence AfterAssumption(const Chain& chain)
+{
+    return ChainSentence(Chain(chain.begin() + 1, chain.end()));
+}
+
+std::vector<Sentence> ForcingArgs(const Step& step)
+{
+    const ChainNode& assumption = step.chains.at(0).at(0);
+    const ChainNode& last = step.chains[0].back();
+    switch (FormOf(step)) {
+    case ForcingForm::EmptyCell:
+        return { CellName(assumption.cells.at(0)), Number(assumption.digit), AfterAssumption(step.chains[0]),
+            CellName(last.cells.at(0)) };
+    case ForcingForm::DigitWithoutPlace:
+        return { CellName(assumption.cells.at(0)), Number(assumption.digit), AfterAssumption(step.chains[0]),
+            Number(last.digit), UnitName(step.units.back()) };
+    default: {
+        const bool digit = step.technique == Technique::DigitForcingChain;
+        std::vector<Sentence> args;
+        if (digit)
+            args = { Number(assumption.digit), UnitName(step.units.at(0)) };
+        else
+            args = { CellName(assumption.cells.at(0)) };
+        for (const Chain& chain : step.chains) {
+            args.push_back(digit ? CellName(chain.at(0).cells.at(0)) : Number(chain.at(0).digit));
+            args.push_back(AfterAssumption(chain));
+        }
+        const bool bolOn = !step.placements.empty();
+        const CellDigit conclusion = bolOn ? step.placements.at(0) : step.eliminations.at(0);
+        args.push_back(ChainSentence({ { { conclusion.cell }, conclusion.digit, bolOn } }));
+        return args;
+    }
+    }
+}
 
 // "leicht", "mittel", "schwer": the grades of the generator, by what a puzzle needs.
 std::string GradeWord(Technique technique)
@@ -395,6 +489,8 @@ Sentence DescribeStep(const Step& step)
         return { chain, ArgsOf(step) };
     const Kind first = step.units.empty() ? Kind::Row : step.units[0].kind;
     const Kind second = step.units.size() < 2 ? Kind::Row : step.units[1].kind;
+    if (IsForcingChain(step.technique))
+        return { ForcingTemplate(step.technique, FormOf(step)), ForcingArgs(step) };
     return { StepTemplate(step.technique, first, second), ArgsOf(step) };
 }
 
@@ -403,8 +499,10 @@ Sentence HintSentence(const Step& step)
     const Sentence name = HintName(step.technique);
     if (IsAcrossLines(step.technique))
         return { HintForTemplate, { Number(step.digits.at(0)), name } };
-    const Unit area = step.units.empty() ? Unit{ Kind::Block, BlockOf(PositionOf(step.cells.at(0))) + 1 } : step.units[0];
-    return { HintInTemplate, { Sentence(UnitNameTemplates[size_t(area.kind)], { Number(area.number) }), name } };
+    // a cell forcing chain starts in its cell, whatever unit its contradiction names
+    const bool fromCell = step.units.empty() || step.technique == Technique::CellForcingChain;
+    const Unit area = fromCell ? Unit{ Kind::Block, BlockOf(PositionOf(step.cells.at(0))) + 1 } : step.units[0];
+    return { HintInTemplate, { UnitName(area), name } };
 }
 
 Sentence RatingSentence(Technique technique)
@@ -420,7 +518,7 @@ std::string GermanName(Technique technique)
         "W-Wing", "entfernte Paare", "Farbfalle", "Farbwiderspruch", "X-Wing mit Flosse", "Sashimi-X-Wing",
         "Schwertfisch mit Flosse", "Sashimi-Schwertfisch", "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2",
         "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 4", "verstecktes Rechteck", "BUG+1", "X-Kette", "XY-Kette",
-        "alternierende Kette" };
+        "alternierende Kette", "ALS-XZ", "Zahl-Erzwingungskette", "Feld-Erzwingungskette" };
     return names[size_t(technique)];
 }
 
@@ -442,6 +540,9 @@ std::vector<std::string> LogicTexts()
                 add(StepTemplate(Technique(technique), first, second));
         for (const ChainEnds ends : AllChainEnds)
             add(ChainTemplate(Technique(technique), ends));
+        for (const ForcingForm form : ForcingForms)
+            if (IsForcingChain(Technique(technique)))
+                add(ForcingTemplate(Technique(technique), form));
         add(GermanName(Technique(technique)));
         add(GradeWord(Technique(technique)));
         add(HintName(Technique(technique)));

@@ -39,8 +39,11 @@ enum class Technique : uint8_t {
     XChain,
     XYChain,
     Aic,
+    AlsXz,
+    DigitForcingChain,
+    CellForcingChain,
 };
-inline constexpr Technique HardestTechnique = Technique::Aic;
+inline constexpr Technique HardestTechnique = Technique::CellForcingChain;
 inline constexpr int TechniqueCount = int(HardestTechnique) + 1;
 
 // The technique's name for tools and files, lower case with hyphens ("naked-single").

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 
 namespace {
@@ -132,11 +133,20 @@ void frmResolver::BuildControls()
     // Created from the last of the design's list to the first, so that of two controls
     // that overlap, the one listed first lies above.
     // The explanation lies below them all, where the progress display comes and goes.
-    lblExplain = Placed(new QLabel(client), "lblExplain", QRect(105, ExplainTop, 3480, ExplainHeight));
+    // A long chain needs more lines than the band has: the explanation then scrolls.
+    scrExplain = Placed(new QScrollArea(client), "scrExplain", QRect(105, ExplainTop, 3480, ExplainHeight));
+    scrExplain->setFrameShape(QFrame::NoFrame);
+    scrExplain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrExplain->setWidgetResizable(true);
+    scrExplain->viewport()->setAutoFillBackground(false);
+    lblExplain = new QLabel;
+    lblExplain->setObjectName(QStringLiteral("lblExplain"));
     lblExplain->setWordWrap(true);
     lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblExplain->setProperty("runTimeText", true);
     Paint(lblExplain, QColor(), QColor(0, 0, 128));
+    scrExplain->setWidget(lblExplain);
+    lblExplain->setAutoFillBackground(false); // the window's white shows through
 
     // The warning takes the hint line's small font and the height of two lines, so that
     // it shows whole in either language.

@@ -28,6 +28,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -77,6 +78,7 @@ public:
     QLabel* lblIcons;
     QLabel* lblMessage;
     QLabel* lblExplain; // the explained step or the new puzzle's rating
+    QScrollArea* scrExplain; // holds lblExplain, and scrolls it when a long chain needs more lines
     QLabel* lblEntry;   // what to do while a puzzle is entered
     std::array<QLabel*, 7> lblBlack{};
 

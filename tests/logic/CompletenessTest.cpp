@@ -65,5 +65,5 @@ TEST_P(CompletenessTest, NoFinderAppliesWhereTheLadderIsStuck)
     EXPECT_GT(stuck, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedSets, CompletenessTest, testing::Values("top1465.txt", "17-clue-200.txt"),
+INSTANTIATE_TEST_SUITE_P(SharedSets, CompletenessTest, testing::Values("top1465.txt", "forum-hardest-1106.txt"),
     [](const testing::TestParamInfo<const char*>& info) { return TestNameOf(info.param); });

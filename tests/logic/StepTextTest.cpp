@@ -152,6 +152,34 @@ const TextCase TextCases[] = {
     { "SashimiSwordfish", FindSashimiSwordfish, "r1-4 r5-4 r9-4 13+4 15+4 52+4 58+4 95+4 98+4",
         "Die 4 kann in den Zeilen 1, 5 und 9 nur in den Spalten 2, 5 und 8 oder in Block 1 stehen: in beiden Fällen fällt "
         "sie in Zeile 2, Spalte 2 und Zeile 3, Spalte 2 weg (Sashimi-Schwertfisch)." },
+    { "AlsXz", FindAlsXz, "r1-1 b1-1 c1-2 c2-3 r5-4 b4-4 92+3 11=12 12=13 51=24 52=34",
+        "Die Felder Zeile 1, Spalte 1 und Zeile 1, Spalte 2 haben zusammen nur eine Zahl mehr, als es Felder sind, ebenso "
+        "die Felder Zeile 5, Spalte 1 und Zeile 5, Spalte 2. Die 2 kann nicht in beiden Gruppen stehen, weil sich ihre "
+        "Felder sehen; also steht die 3 in einer der beiden Gruppen und fällt in jedem Feld weg, das alle Felder mit der 3 "
+        "in beiden Gruppen sieht (ALS-XZ)." },
+    { "DigitForcingChain", FindDigitForcingChains, "c2-7 c8-7 r5-7 r5-3 r1-7 12+7 18+7 52=37 58=37 55+3",
+        "Die 7 passt in Zeile 1 nur in zwei Felder. Steht sie in Zeile 1, Spalte 2, dann folgt: Zeile 5, Spalte 2 ist "
+        "nicht die 7, also ist Zeile 5, Spalte 2 die 3, also ist Zeile 5, Spalte 5 nicht die 3; steht sie in Zeile 1, "
+        "Spalte 8, dann folgt: Zeile 5, Spalte 8 ist nicht die 7, also ist Zeile 5, Spalte 8 die 3, also ist Zeile 5, "
+        "Spalte 5 nicht die 3. In beiden Fällen gilt also: Zeile 5, Spalte 5 ist nicht die 3 (Zahl-Erzwingungskette)." },
+    { "CellForcingChain", FindCellForcingChains, "r4-9 c4-9 b5-9 11=12 14=13 41=23 44=39",
+        "Ist Zeile 1, Spalte 1 die 1, dann folgt: Zeile 1, Spalte 4 ist nicht die 1, also ist Zeile 1, Spalte 4 die 3, "
+        "also ist Zeile 4, Spalte 4 nicht die 3, also ist Zeile 4, Spalte 4 die 9; ist es die 2, dann folgt: Zeile 4, "
+        "Spalte 1 ist nicht die 2, also ist Zeile 4, Spalte 1 die 3, also ist Zeile 4, Spalte 4 nicht die 3, also ist "
+        "Zeile 4, Spalte 4 die 9. In beiden Fällen gilt also: Zeile 4, Spalte 4 ist die 9 (Feld-Erzwingungskette)." },
+    { "CellForcingChainWithThreeCases", FindCellForcingChains, "12-9 13-9 25-9 26-9 11=123 14=19 21=29 22=39",
+        "Ist Zeile 1, Spalte 1 die 1, dann folgt: Zeile 1, Spalte 4 ist nicht die 1, also ist Zeile 1, Spalte 4 die 9, "
+        "also ist Zeile 2, Spalte 4 nicht die 9; ist es die 2, dann folgt: Zeile 2, Spalte 1 ist nicht die 2, also ist "
+        "Zeile 2, Spalte 1 die 9, also ist Zeile 2, Spalte 4 nicht die 9; ist es die 3, dann folgt: Zeile 2, Spalte 2 ist "
+        "nicht die 3, also ist Zeile 2, Spalte 2 die 9, also ist Zeile 2, Spalte 4 nicht die 9. In allen drei Fällen gilt "
+        "also: Zeile 2, Spalte 4 ist nicht die 9 (Feld-Erzwingungskette)." },
+    { "CellForcingChainEmptyCell", FindCellForcingChains, "11=12 12=13 13=13",
+        "Ist Zeile 1, Spalte 1 die 1, dann folgt: Zeile 1, Spalte 2 ist nicht die 1, also ist Zeile 1, Spalte 2 die 3, "
+        "also ist Zeile 1, Spalte 3 nicht die 3, und für Zeile 1, Spalte 3 bleibt keine Zahl mehr. Also ist Zeile 1, "
+        "Spalte 1 nicht die 1 (Feld-Erzwingungskette)." },
+    { "CellForcingChainDigitWithoutPlace", FindCellForcingChains, "r4-9 44=39",
+        "Ist Zeile 4, Spalte 4 die 3, dann folgt: Zeile 4, Spalte 4 ist nicht die 9, und die 9 hat in Zeile 4 keinen "
+        "Platz mehr. Also ist Zeile 4, Spalte 4 nicht die 3 (Feld-Erzwingungskette)." },
 };
 
 class StepTextTest : public testing::TestWithParam<TextCase> {};
@@ -211,6 +239,10 @@ TEST(StepText, AHintNamesTheTechniqueAndWhereToLook)
         { FindColourWraps, "r1-5 c7-5 r7-5 c2-5 11+5 17+5 77+5 72+5 22+5", "Für die 5 gibt es einen Farbwiderspruch." },
         { FindSashimiSwordfish, "r1-4 r5-4 r9-4 13+4 15+4 52+4 58+4 95+4 98+4",
             "Für die 4 gibt es einen Sashimi-Schwertfisch." },
+        { FindAlsXz, "r1-1 b1-1 c1-2 c2-3 r5-4 b4-4 92+3 11=12 12=13 51=24 52=34", "In Zeile 1 gibt es ein ALS-XZ." },
+        { FindDigitForcingChains, "r1-7 12+7 18+7 52=78 62=78", "In Zeile 1 gibt es eine Zahl-Erzwingungskette." },
+        // the chain starts in 44; row 4, where the 9 loses its place, is where it ends
+        { FindCellForcingChains, "r4-9 44=39", "In Block 5 gibt es eine Feld-Erzwingungskette." },
     };
     for (const auto& hint : hints)
         EXPECT_EQ(HintSentence(hint.find(GridOf(hint.grid)).front()).Text(), hint.hint);
@@ -252,10 +284,10 @@ TEST(StepText, EveryTextHasItsEnglishInTheInventory)
     inventory << in.rdbuf();
     const std::string xml = inventory.str();
     const std::vector<std::string> texts = LogicTexts();
-    // 67 step templates (a unique rectangle of type 3 or 4 reads a row, a column or a block), the rating, a cell,
-    // "und", two hints, three units, 8 chain nodes, 33 names, 3 grades, 32 hint names (the hint name of remote
-    // pairs is its name, "entfernte Paare")
-    EXPECT_EQ(texts.size(), 151u);
+    // 68 step templates (a unique rectangle of type 3 or 4 reads a row, a column or a block), 8 of forcing chains,
+    // the rating, a cell, "und", two hints, three units, 8 chain nodes, 36 names, 3 grades, 35 hint names (the hint
+    // name of remote pairs is its name, "entfernte Paare")
+    EXPECT_EQ(texts.size(), 166u);
     for (const std::string& text : texts) {
         const std::string source = "<source>" + text + "</source>\n            <translation>";
         const size_t at = xml.find(source);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
@@ -153,6 +154,7 @@ std::vector<Step> LongestChainSteps(Technique technique, int digit)
         Chain chain;
         for (int node = 0; node < 12; ++node)
             chain.push_back({ std::vector<int>(technique == Technique::Aic ? 3 : 1, 11 * digit), digit, node % 2 == 1 });
+        chain.front() = { { 11 * digit }, digit, false }; // the ends are cells, never groups
         chain.back() = { { endCell }, endDigit, true };
         std::vector<int> digits{ digit };
         if (endDigit != digit)
@@ -160,6 +162,29 @@ std::vector<Step> LongestChainSteps(Technique technique, int digit)
         steps.push_back({ technique, { 11 * digit, endCell }, {}, digits, {}, {}, { chain } });
     }
     return steps;
+}
+
+// The steps of ALS-XZ and of the forcing chains at their longest: sets of three cells,
+// cases of twelve nodes, every form of a forcing chain's sentence.
+std::vector<Step> LongestSetAndForcingSteps(Technique technique, int digit)
+{
+    const int cell = 11 * digit;
+    const Unit unit{ Unit::Kind::Row, digit };
+    if (technique == Technique::AlsXz) {
+        const Chain set{ { { cell, cell, cell }, digit, true } };
+        return { { technique, std::vector<int>(6, cell), { unit, unit }, { digit, digit }, {}, { { cell, digit } }, { set, set } } };
+    }
+    Chain longest;
+    for (int node = 0; node < 12; ++node)
+        longest.push_back({ { cell }, digit, node % 2 == 0 });
+    const std::vector<Unit> own = technique == Technique::DigitForcingChain ? std::vector{ unit } : std::vector<Unit>{};
+    std::vector<Unit> withPlace = own;
+    withPlace.push_back(unit);
+    return { { technique, { cell, cell, cell }, own, { digit, digit, digit }, { { cell, digit } }, {},
+                 { longest, longest, longest } },
+        { technique, { cell, cell }, own, { digit, digit }, { { cell, digit } }, {}, { longest, longest } },
+        { technique, { cell }, own, { digit }, {}, { { cell, digit } }, { longest } },
+        { technique, { cell }, withPlace, { digit }, {}, { { cell, digit } }, { longest } } };
 }
 
 std::vector<Sentence> LongestStepSentences(int digit)
@@ -176,6 +201,11 @@ std::vector<Sentence> LongestStepSentences(int digit)
         const auto technique = Technique(t);
         if (IsChain(technique)) {
             for (const Step& step : LongestChainSteps(technique, digit))
+                add(step);
+            continue;
+        }
+        if (technique >= Technique::AlsXz) {
+            for (const Step& step : LongestSetAndForcingSteps(technique, digit))
                 add(step);
             continue;
         }
@@ -278,7 +308,8 @@ private slots:
         });
     }
 
-    // The explanation line's texts at every zoom in both languages, each shown in it.
+    // The explanation line's texts at every zoom in both languages, each shown whole in it (scrolled where a
+    // long chain needs more lines than it has).
     void theLongestExplanationShowsWhole_data()
     {
         QTest::addColumn<bool>("english");
@@ -312,6 +343,8 @@ private slots:
         for (const Sentence& sentence : sentences) {
             line->setText(QString::fromStdString(W().module.Message(sentence)));
             QVERIFY(!line->text().contains('%'));
+            QCoreApplication::processEvents(); // the explanation's scroll area fits the label to its text
+            QVERIFY(line->width() <= W().scrExplain->viewport()->width());
             cut << Cut(line, line->text(), TextPlace(line), Flags(line));
         }
         for (int t = 0; t < TechniqueCount; ++t) { // the rating, with the technique's name translated
@@ -340,9 +373,9 @@ private slots:
         f->Cell(95)->setFocus();
         QTest::mouseDClick(f->Cell(95), Qt::LeftButton);
         QVERIFY(W().txtVorschlag->isVisible());
-        const QRect line = W().lblExplain->geometry();
+        const QRect line = W().scrExplain->geometry();
         for (const QWidget* control : W().centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (control != W().lblExplain && control->isVisible())
+            if (control != W().scrExplain && control->isVisible())
                 QVERIFY2(!control->geometry().intersects(line), qPrintable(control->objectName()));
         QVERIFY(W().centralWidget()->rect().contains(line));
     }
