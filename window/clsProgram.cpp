@@ -40,9 +40,17 @@ bool clsProgram::Start(const QString& inventoryPath)
     case Lock::Taken:
         store = std::make_unique<clsSettingsStore>(strStorePath);
         break;
-    case Lock::HeldByRunningProgram:
-        dialogs.ShowMessage("Der Zentrow Sudoku Resolver läuft bereits.", MsgBox::OkExclamation, "Zentrow Sudoku");
+    case Lock::HeldByRunningProgram: {
+        // Said in the language the player chose, read from a copy: the store is the other program's.
+        const auto settings = clsSettingsStore::CopyInMemory(strStorePath, {});
+        modMain module(dialogs, inventoryPath, settings->Folder() + QStringLiteral("/ZentrowSudokuTranslation.xml"));
+        module.strLanguageCode = settings->GetSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), module.strLanguageCode);
+        if (module.strLanguageCode != QLatin1String("SG"))
+            module.LoadTranslation();
+        dialogs.ShowMessage(module.TranslateKnownText(QStringLiteral("Der Zentrow Sudoku Resolver läuft bereits.")).toStdString(),
+            MsgBox::OkExclamation, "Zentrow Sudoku");
         return false;
+    }
     case Lock::Unavailable:
         store = clsSettingsStore::CopyInMemory(strStorePath,
             QStringLiteral("Die Sperrdatei des Programms kann nicht angelegt werden (%1).\r\nDie Datei ist:\r\n%2\r\n"

@@ -43,6 +43,12 @@ private slots:
         QVERIFY(!second.Window());
         QCOMPARE(StoreHash(), before);
         QVERIFY(firstDialogs.Prompts().isEmpty());
+
+        first.Window()->mnuLanguage->trigger(); // the second start speaks the player's language
+        ScriptedDialogs thirdDialogs;
+        clsProgram third(StorePath(), thirdDialogs);
+        QVERIFY(!third.Start(ZENTROW_INVENTORY));
+        QCOMPARE(thirdDialogs.Prompts(), QStringList{ "The Zentrow Sudoku Resolver is already running." });
     }
 
     // Locks that no running program holds: one as this program writes it but naming a
