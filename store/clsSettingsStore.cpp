@@ -220,7 +220,7 @@ bool clsSettingsStore::DeleteSection(const QString& section)
     return transaction.Commit();
 }
 
-bool clsSettingsStore::Change(const Key& key, std::optional<Row> row)
+bool clsSettingsStore::Change(Key key, std::optional<Row> row)
 {
     const auto old = colRows.find(key);
     if (old == colRows.end() ? !row : row && old->second.value == row->value)

@@ -98,7 +98,7 @@ private:
     // Reads every value of the program from the open file; false when it could not.
     bool ReadRows();
     // Sets (or, with none, removes) the value of a key and writes it.
-    bool Change(const Key& key, std::optional<Row> row);
+    bool Change(Key key, std::optional<Row> row); // the key by value: it may be a row's own, erased here
     bool WritePending();
     // Takes back the changes of the outermost transaction.
     void RollBack();
