@@ -48,6 +48,7 @@ void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, 
 {
     std::ranges::sort(keys);
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    links.reserve(keys.size());
     start.assign(size_t(nodeCount) + 1, 0);
     for (const uint64_t key : keys) {
         ++start[size_t(key >> 32) + 1];
@@ -61,17 +62,17 @@ void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, 
 LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
 {
     candidateNode.fill(-1);
+    std::array<CellSet, 9> cellsOfDigit; // the places of each digit in the grid
     for (int position = 0; position < 81; ++position)
         for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1)) {
             const int digit = DigitOf(rest);
             CellSet cell;
             cell.Add(position);
+            cellsOfDigit[size_t(digit - 1)].Add(position);
             candidateNode[size_t(position * 9 + digit - 1)] = int(nodes.size());
             nodes.push_back({ cell, digit, position });
         }
-    std::array<std::array<uint16_t, 9>, UnitCount> places;
-    for (int unit = 0; unit < UnitCount; ++unit)
-        places[size_t(unit)] = grid.DigitPlaces(unit);
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     for (int block = FirstBlockUnit; block < UnitCount && bolGroups; ++block)
         for (int digit = 1; digit <= 9; ++digit)
             for (const uint16_t segment : BlockSegments) {
@@ -109,12 +110,12 @@ LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
                 goes.set(candidate);
             }
         const CellSet seen = SeenByAllOf(from.cells);
-        for (int position = seen.NextFrom(0); position < 81; position = seen.NextFrom(position + 1))
-            if (grid.Has(position, from.digit)) {
-                const size_t candidate = size_t(position * 9 + from.digit - 1);
-                weak.push_back({ candidateNode[candidate], false });
-                goes.set(candidate);
-            }
+        const CellSet seenPlaces = seen & cellsOfDigit[size_t(from.digit - 1)];
+        for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1)) {
+            const size_t candidate = size_t(position * 9 + from.digit - 1);
+            weak.push_back({ candidateNode[candidate], false });
+            goes.set(candidate);
+        }
         for (const int group : groupsOfDigit[size_t(from.digit - 1)])
             if ((nodes[size_t(group)].cells & seen) == nodes[size_t(group)].cells)
                 weak.push_back({ group, false });
@@ -126,10 +127,12 @@ int LinkGraph::NodeOf(int digit, int unit, uint16_t slots) const
 {
     if (DigitCount(slots) == 1)
         return candidateNode[size_t(UnitCells[unit][std::countr_zero(slots)] * 9 + digit - 1)];
+    const auto& groups = groupsOfDigit[size_t(digit - 1)];
+    if (groups.empty())
+        return -1;
     if (std::ranges::none_of(SegmentsOf(unit), [&](uint16_t segment) { return (slots & ~segment) == 0; }))
         return -1;
     const CellSet cells = CellsAt(unit, slots);
-    const auto& groups = groupsOfDigit[size_t(digit - 1)];
     const auto found = std::ranges::find_if(groups, [&](int group) { return nodes[size_t(group)].cells == cells; });
     return found == groups.end() ? -1 : *found;
 }
