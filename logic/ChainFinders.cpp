@@ -9,6 +9,8 @@
 #include "LinkGraph.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 // Chains of two nodes are a strong link alone (no more than locked candidates show); the
@@ -31,8 +33,10 @@ constexpr ChainKind XChainKind{ Technique::XChain, false, false, true, false };
 constexpr ChainKind XYChainKind{ Technique::XYChain, false, true, false, false };
 constexpr ChainKind AicKind{ Technique::Aic, true, true, true, true };
 
-bool Allows(const ChainKind& kind, const Link& link, bool bolStrong)
+bool Allows(const ChainKind& kind, const LinkGraph& graph, const Link& link, bool bolStrong)
 {
+    if (!kind.bolGroups && link.to >= graph.CellNodeCount())
+        return false;
     if (bolStrong)
         return link.bolInCell ? kind.bolStrongInCell : kind.bolStrongBetweenCells;
     return !link.bolInCell || kind.bolWeakInCell;
@@ -67,9 +71,22 @@ Step ChainStep(Technique technique, const LinkGraph& graph, const std::vector<in
     return { technique, std::move(cells), {}, std::move(digits), {}, std::move(eliminations), { std::move(chain) } };
 }
 
+// The graph of the grid, with groups. The ladder tries the three kinds of chains one after
+// another on the same grid, so the graph of the last grid is kept: built once, it serves all
+// three (a kind without groups leaves the group nodes out). Between cells the links and their
+// order are the same with groups or without: the groups are numbered after the cells.
+const LinkGraph& GraphOf(const CandidateGrid& grid)
+{
+    thread_local std::optional<std::pair<CandidateGrid, LinkGraph>> last;
+    if (!last || last->first != grid)
+        last.emplace(grid, LinkGraph(grid));
+    return last->second;
+}
+
 std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
 {
-    const LinkGraph graph(grid, kind.bolGroups);
+    const LinkGraph& graph = GraphOf(grid);
+    const int starts = kind.bolGroups ? graph.NodeCount() : graph.CellNodeCount();
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
     std::vector<int> reachedFrom(states, -1), parent(states), links(states), queue;
     std::vector<std::vector<int>> chains;
@@ -105,7 +122,7 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
         chains.push_back(std::move(nodes));
     };
 
-    for (int start = 0; start < graph.NodeCount(); ++start) {
+    for (int start = 0; start < starts; ++start) {
         queue.assign(1, 2 * start);
         reachedFrom[size_t(2 * start)] = start;
         links[size_t(2 * start)] = 0;
@@ -118,7 +135,7 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
                 continue;
             for (const Link& link : bolOn ? graph.WeakLinks(state / 2) : graph.StrongLinks(state / 2)) {
                 const int next = 2 * link.to + !bolOn;
-                if (reachedFrom[size_t(next)] == start || !Allows(kind, link, !bolOn))
+                if (reachedFrom[size_t(next)] == start || !Allows(kind, graph, link, !bolOn))
                     continue;
                 reachedFrom[size_t(next)] = start;
                 parent[size_t(next)] = state;

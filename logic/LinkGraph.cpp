@@ -59,7 +59,7 @@ void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, 
 }
 }
 
-LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
+LinkGraph::LinkGraph(const CandidateGrid& grid)
 {
     candidateNode.fill(-1);
     std::array<CellSet, 9> cellsOfDigit; // the places of each digit in the grid
@@ -72,8 +72,9 @@ LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
             candidateNode[size_t(position * 9 + digit - 1)] = int(nodes.size());
             nodes.push_back({ cell, digit, position });
         }
+    cellNodeCount = NodeCount();
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    for (int block = FirstBlockUnit; block < UnitCount && bolGroups; ++block)
+    for (int block = FirstBlockUnit; block < UnitCount; ++block)
         for (int digit = 1; digit <= 9; ++digit)
             for (const uint16_t segment : BlockSegments) {
                 const uint16_t slots = places[size_t(block)][size_t(digit - 1)] & segment;

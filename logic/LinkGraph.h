@@ -28,10 +28,11 @@ struct Link {
 
 class LinkGraph {
 public:
-    // The graph with groups as nodes, or (for chains that never use them) without.
-    LinkGraph(const CandidateGrid& grid, bool bolGroups);
+    explicit LinkGraph(const CandidateGrid& grid);
 
     int NodeCount() const { return int(nodes.size()); }
+    // The nodes of one cell come first, numbered 0 to CellNodeCount() - 1; the groups follow.
+    int CellNodeCount() const { return cellNodeCount; }
     const LinkNode& Node(int node) const { return nodes[size_t(node)]; }
     std::span<const Link> StrongLinks(int node) const { return LinksOf(strong, strongStart, node); }
     std::span<const Link> WeakLinks(int node) const { return LinksOf(weak, weakStart, node); }
@@ -52,6 +53,7 @@ private:
     void AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const;
 
     std::vector<LinkNode> nodes;
+    int cellNodeCount = 0;
     std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
     std::array<std::vector<int>, 9> groupsOfDigit{}; // the group nodes of each digit
     std::vector<Link> strong, weak;
