@@ -6,11 +6,10 @@
 // that goes whenever either end holds goes.
 #include "Finders.h"
 #include "GridGeometry.h"
+#include "LastGridCache.h"
 #include "LinkGraph.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 namespace {
 // Chains of two nodes are a strong link alone (no more than locked candidates show); the
@@ -71,16 +70,13 @@ Step ChainStep(Technique technique, const LinkGraph& graph, const std::vector<in
     return { technique, std::move(cells), {}, std::move(digits), {}, std::move(eliminations), { std::move(chain) } };
 }
 
-// The graph of the grid, with groups. The ladder tries the three kinds of chains one after
-// another on the same grid, so the graph of the last grid is kept: built once, it serves all
-// three (a kind without groups leaves the group nodes out). Between cells the links and their
-// order are the same with groups or without: the groups are numbered after the cells.
+// The graph of the grid, with groups: it serves all three kinds of chains (a kind without
+// groups leaves the group nodes out), so the one of the last grid is kept. Between cells the
+// links and their order are the same with groups or without: the groups come after the cells.
 const LinkGraph& GraphOf(const CandidateGrid& grid)
 {
-    thread_local std::optional<std::pair<CandidateGrid, LinkGraph>> last;
-    if (!last || last->first != grid)
-        last.emplace(grid, LinkGraph(grid));
-    return last->second;
+    thread_local LastGridCache<LinkGraph> graphs;
+    return graphs.Of(grid, [](const CandidateGrid& of) { return LinkGraph(of); });
 }
 
 std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
