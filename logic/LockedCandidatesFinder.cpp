@@ -1,4 +1,5 @@
 // Locked candidates: the places of a digit in one unit all lie in a second unit.
+#include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
@@ -26,7 +27,7 @@ std::vector<Step> FindLockedCandidates(const CandidateGrid& grid)
         const std::array<uint16_t, 9> places = grid.DigitPlaces(unit);
         for (int digit = 1; digit <= 9; ++digit) {
             const uint16_t slots = places[digit - 1];
-            if (std::popcount(slots) < 2)
+            if (DigitCount(slots) < 2)
                 continue;
             const int other = HoldingUnit(unit, slots);
             if (other < 0)
