@@ -84,7 +84,8 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
     const LinkGraph& graph = GraphOf(grid);
     const int starts = kind.bolGroups ? graph.NodeCount() : graph.CellNodeCount();
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
-    std::vector<int> reachedFrom(states, -1), parent(states), links(states), queue;
+    std::vector<int> reachedFrom(states, -1), parent(states), links(states);
+    std::vector<int> queue(states); // each state enters the queue at most once per start
     std::vector<std::vector<int>> chains;
     std::array<int, 81 * 9> shortest; // per candidate, the shortest chain that removes it
     shortest.fill(-1);
@@ -119,10 +120,11 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
     };
 
     for (int start = 0; start < starts; ++start) {
-        queue.assign(1, 2 * start);
+        queue[0] = 2 * start;
+        size_t queued = 1;
         reachedFrom[size_t(2 * start)] = start;
         links[size_t(2 * start)] = 0;
-        for (size_t head = 0; head < queue.size(); ++head) {
+        for (size_t head = 0; head < queued; ++head) {
             const int state = queue[head];
             const bool bolOn = state % 2 == 1;
             if (bolOn && links[size_t(state)] + 1 >= MinChainNodes)
@@ -136,7 +138,7 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
                 reachedFrom[size_t(next)] = start;
                 parent[size_t(next)] = state;
                 links[size_t(next)] = links[size_t(state)] + 1;
-                queue.push_back(next);
+                queue[queued++] = next;
             }
         }
     }
