@@ -46,8 +46,9 @@ private:
     {
         return { links.data() + start[size_t(node)], links.data() + start[size_t(node) + 1] };
     }
-    // The node of the digit in exactly these slots of the unit, -1 when there is none.
-    int NodeOf(int digit, int unit, uint16_t slots) const;
+    // The node of the digit in exactly these slots of the unit, -1 when there is none;
+    // `places` are all the digit's slots in the unit.
+    int NodeOf(int digit, int unit, uint16_t slots, uint16_t places) const;
     // The strong links of a digit in a unit, from its places there (slots), both ways, as
     // keys (LinkKey).
     void AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const;
@@ -56,6 +57,8 @@ private:
     int cellNodeCount = 0;
     std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
     std::array<std::vector<int>, 9> groupsOfDigit{}; // the group nodes of each digit
+    // Per block, digit - 1 and segment of the block (BlockSegments), the group node or -1.
+    std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
     std::vector<Link> strong, weak;
     std::vector<int> strongStart, weakStart;
     std::vector<CandidateSet> excluded;
