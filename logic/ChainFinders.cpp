@@ -86,6 +86,12 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
     std::vector<int> reachedFrom(states, -1), parent(states), links(states);
     std::vector<int> queue(states); // each state enters the queue at most once per start
+    // A node that the kind leaves without a strong link ends every chain that takes it out
+    // there: the search does not go to it (a chain ends with a node put in).
+    std::vector<char> continues(size_t(graph.NodeCount()));
+    for (int node = 0; node < graph.NodeCount(); ++node)
+        continues[size_t(node)] = std::ranges::any_of(
+            graph.StrongLinks(node), [&](const Link& link) { return Allows(kind, graph, link, true); });
     std::vector<std::vector<int>> chains;
     std::array<int, 81 * 9> shortest; // per candidate, the shortest chain that removes it
     shortest.fill(-1);
@@ -133,7 +139,8 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
                 continue;
             for (const Link& link : bolOn ? graph.WeakLinks(state / 2) : graph.StrongLinks(state / 2)) {
                 const int next = 2 * link.to + !bolOn;
-                if (reachedFrom[size_t(next)] == start || !Allows(kind, graph, link, !bolOn))
+                if (reachedFrom[size_t(next)] == start || !Allows(kind, graph, link, !bolOn)
+                    || (bolOn && !continues[size_t(link.to)]))
                     continue;
                 reachedFrom[size_t(next)] = start;
                 parent[size_t(next)] = state;
