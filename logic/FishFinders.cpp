@@ -48,6 +48,15 @@ Step FishStep(const CandidateGrid& grid, Technique technique, int digit, int bas
     return step;
 }
 
+// True when a cover line has a place outside the base lines: the fish removes something.
+bool RemovesAny(const std::array<uint16_t, 9>& crossLines, uint16_t baseLines, uint16_t coverLines)
+{
+    for (uint16_t rest = coverLines; rest; rest &= uint16_t(rest - 1))
+        if (crossLines[std::countr_zero(rest)] & ~baseLines)
+            return true;
+    return false;
+}
+
 std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique)
 {
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
@@ -55,12 +64,13 @@ std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
             const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
+            const std::array<uint16_t, 9> crossLines = LinesOf(places, digit, FirstColumnUnit - base);
             const CoverItems items = ItemsForCover(lines, n);
             ForEachCover(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t coverLines) {
-                Step step = FishStep(grid, technique, digit, base, lines, Gather(chosen, items.ids.data()), coverLines,
-                    [](int) { return true; });
-                if (!step.eliminations.empty())
-                    steps.push_back(std::move(step));
+                const uint16_t baseLines = Gather(chosen, items.ids.data());
+                if (RemovesAny(crossLines, baseLines, coverLines))
+                    steps.push_back(
+                        FishStep(grid, technique, digit, base, lines, baseLines, coverLines, [](int) { return true; }));
             });
         }
     return steps;
