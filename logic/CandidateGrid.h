@@ -53,6 +53,8 @@ public:
     bool operator==(const CandidateGrid& other) const = default;
 
 private:
+    UnitDigitPlaces MakeDigitPlacesOfUnits() const;
+
     std::array<uint8_t, 81> values{};
     std::array<uint16_t, 81> masks{};
 };

@@ -1,7 +1,8 @@
 #pragma once
-// What was worked out for the last grid seen, kept per thread. The ladder calls the finders
-// of one family one after another on the same grid (the three kinds of chains, finned and
-// sashimi fish of one size); where they rest on the same work, it is done once per grid.
+// What was worked out for the last grid seen, kept per thread. The ladder calls its finders
+// one after another on the same grid; where they rest on the same work (the digits' places
+// in the units, the link graph of the three kinds of chains, the search for finned and
+// sashimi fish of one size), it is done once per grid.
 #include "CandidateGrid.h"
 
 #include <optional>
