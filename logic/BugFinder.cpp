@@ -2,6 +2,7 @@
 // and every digit down to two places or none in each unit, the puzzle would have no
 // solution or several. When one cell has three candidates and spoils that pattern only by
 // one digit with three places in each of its units, that digit must stand there.
+#include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
@@ -34,7 +35,7 @@ std::vector<Step> FindBugPlusOne(const CandidateGrid& grid)
         const std::array<uint16_t, 9> digitPlaces = grid.DigitPlaces(unit);
         uint16_t threes = 0;
         for (int digit = 1; digit <= 9; ++digit) {
-            const int places = std::popcount(digitPlaces[digit - 1]);
+            const int places = DigitCount(digitPlaces[digit - 1]);
             if (places == 3)
                 threes |= DigitBit(digit);
             else if (places != 0 && places != 2)

@@ -2,6 +2,7 @@
 
 #include "DigitMasks.h"
 #include "GridGeometry.h"
+#include "LastGridCache.h"
 #include "UnitMasks.h"
 #include "clsShadow.h"
 
@@ -65,6 +66,13 @@ std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
 }
 
 CandidateGrid::UnitDigitPlaces CandidateGrid::DigitPlacesOfUnits() const
+{
+    // The finders on the ladder ask for the places of the same grid one after another.
+    thread_local LastGridCache<UnitDigitPlaces> kept;
+    return kept.Of(*this, [](const CandidateGrid& grid) { return grid.MakeDigitPlacesOfUnits(); });
+}
+
+CandidateGrid::UnitDigitPlaces CandidateGrid::MakeDigitPlacesOfUnits() const
 {
     // One pass over the cells: a cell is slot `column` of its row, slot `row` of its column.
     UnitDigitPlaces places{};

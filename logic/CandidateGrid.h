@@ -50,7 +50,11 @@ public:
     // The 81 digits, '.' for an empty cell.
     std::string Line() const;
 
+    bool operator==(const CandidateGrid& other) const = default;
+
 private:
+    UnitDigitPlaces MakeDigitPlacesOfUnits() const;
+
     std::array<uint8_t, 81> values{};
     std::array<uint16_t, 81> masks{};
 };

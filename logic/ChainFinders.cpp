@@ -6,6 +6,7 @@
 // that goes whenever either end holds goes.
 #include "Finders.h"
 #include "GridGeometry.h"
+#include "LastGridCache.h"
 #include "LinkGraph.h"
 
 #include <algorithm>
@@ -31,8 +32,10 @@ constexpr ChainKind XChainKind{ Technique::XChain, false, false, true, false };
 constexpr ChainKind XYChainKind{ Technique::XYChain, false, true, false, false };
 constexpr ChainKind AicKind{ Technique::Aic, true, true, true, true };
 
-bool Allows(const ChainKind& kind, const Link& link, bool bolStrong)
+bool Allows(const ChainKind& kind, const LinkGraph& graph, const Link& link, bool bolStrong)
 {
+    if (!kind.bolGroups && link.to >= graph.CellNodeCount())
+        return false;
     if (bolStrong)
         return link.bolInCell ? kind.bolStrongInCell : kind.bolStrongBetweenCells;
     return !link.bolInCell || kind.bolWeakInCell;
@@ -67,11 +70,28 @@ Step ChainStep(Technique technique, const LinkGraph& graph, const std::vector<in
     return { technique, std::move(cells), {}, std::move(digits), {}, std::move(eliminations), { std::move(chain) } };
 }
 
+// The graph of the grid, with groups: it serves all three kinds of chains (a kind without
+// groups leaves the group nodes out), so the one of the last grid is kept. Between cells the
+// links and their order are the same with groups or without: the groups come after the cells.
+const LinkGraph& GraphOf(const CandidateGrid& grid)
+{
+    thread_local LastGridCache<LinkGraph> graphs;
+    return graphs.Of(grid, [](const CandidateGrid& of) { return LinkGraph(of); });
+}
+
 std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
 {
-    const LinkGraph graph(grid, kind.bolGroups);
+    const LinkGraph& graph = GraphOf(grid);
+    const int starts = kind.bolGroups ? graph.NodeCount() : graph.CellNodeCount();
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
-    std::vector<int> reachedFrom(states, -1), parent(states), links(states), queue;
+    std::vector<int> reachedFrom(states, -1), parent(states), links(states);
+    std::vector<int> queue(states); // each state enters the queue at most once per start
+    // A node that the kind leaves without a strong link ends every chain that takes it out
+    // there: the search does not go to it (a chain ends with a node put in).
+    std::vector<char> continues(size_t(graph.NodeCount()));
+    for (int node = 0; node < graph.NodeCount(); ++node)
+        continues[size_t(node)] = std::ranges::any_of(
+            graph.StrongLinks(node), [&](const Link& link) { return Allows(kind, graph, link, true); });
     std::vector<std::vector<int>> chains;
     std::array<int, 81 * 9> shortest; // per candidate, the shortest chain that removes it
     shortest.fill(-1);
@@ -105,11 +125,12 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
         chains.push_back(std::move(nodes));
     };
 
-    for (int start = 0; start < graph.NodeCount(); ++start) {
-        queue.assign(1, 2 * start);
+    for (int start = 0; start < starts; ++start) {
+        queue[0] = 2 * start;
+        size_t queued = 1;
         reachedFrom[size_t(2 * start)] = start;
         links[size_t(2 * start)] = 0;
-        for (size_t head = 0; head < queue.size(); ++head) {
+        for (size_t head = 0; head < queued; ++head) {
             const int state = queue[head];
             const bool bolOn = state % 2 == 1;
             if (bolOn && links[size_t(state)] + 1 >= MinChainNodes)
@@ -118,12 +139,13 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
                 continue;
             for (const Link& link : bolOn ? graph.WeakLinks(state / 2) : graph.StrongLinks(state / 2)) {
                 const int next = 2 * link.to + !bolOn;
-                if (reachedFrom[size_t(next)] == start || !Allows(kind, link, !bolOn))
+                if (reachedFrom[size_t(next)] == start || !Allows(kind, graph, link, !bolOn)
+                    || (bolOn && !continues[size_t(link.to)]))
                     continue;
                 reachedFrom[size_t(next)] = start;
                 parent[size_t(next)] = state;
                 links[size_t(next)] = links[size_t(state)] + 1;
-                queue.push_back(next);
+                queue[queued++] = next;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "Covers.h"
 #include "Finders.h"
 #include "GridGeometry.h"
+#include "LastGridCache.h"
 #include "StepNumbering.h"
 
 #include <algorithm>
@@ -47,6 +48,15 @@ Step FishStep(const CandidateGrid& grid, Technique technique, int digit, int bas
     return step;
 }
 
+// True when a cover line has a place outside the base lines: the fish removes something.
+bool RemovesAny(const std::array<uint16_t, 9>& crossLines, uint16_t baseLines, uint16_t coverLines)
+{
+    for (uint16_t rest = coverLines; rest; rest &= uint16_t(rest - 1))
+        if (crossLines[std::countr_zero(rest)] & ~baseLines)
+            return true;
+    return false;
+}
+
 std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique)
 {
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
@@ -54,12 +64,13 @@ std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
             const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
+            const std::array<uint16_t, 9> crossLines = LinesOf(places, digit, FirstColumnUnit - base);
             const CoverItems items = ItemsForCover(lines, n);
             ForEachCover(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t coverLines) {
-                Step step = FishStep(grid, technique, digit, base, lines, Gather(chosen, items.ids.data()), coverLines,
-                    [](int) { return true; });
-                if (!step.eliminations.empty())
-                    steps.push_back(std::move(step));
+                const uint16_t baseLines = Gather(chosen, items.ids.data());
+                if (RemovesAny(crossLines, baseLines, coverLines))
+                    steps.push_back(
+                        FishStep(grid, technique, digit, base, lines, baseLines, coverLines, [](int) { return true; }));
             });
         }
     return steps;
@@ -86,13 +97,25 @@ FinShape ShapeOf(const std::array<uint16_t, 9>& lines, uint16_t baseLines, uint1
     return bolOneCorner ? FinShape::Sashimi : FinShape::Finned;
 }
 
-// The fish of the shape with n base lines, each with two places or more, whose places
+Technique FinnedFishTechnique(int n, FinShape shape)
+{
+    if (n == 2)
+        return shape == FinShape::Finned ? Technique::FinnedXWing : Technique::SashimiXWing;
+    return shape == FinShape::Finned ? Technique::FinnedSwordfish : Technique::SashimiSwordfish;
+}
+
+struct ShapedFish {
+    FinShape shape;
+    Step step;
+};
+
+// The finned and sashimi fish with n base lines, each with two places or more, whose places
 // outside one block lie in n cover lines, each cover line holding a place of the base lines:
 // the fin lies in the block.
-std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, FinShape shape, Technique technique)
+std::vector<ShapedFish> FinnedFishOf(const CandidateGrid& grid, int n)
 {
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
+    std::vector<ShapedFish> fish;
     for (int digit = 1; digit <= 9; ++digit)
         for (const int base : { 0, FirstColumnUnit }) {
             const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
@@ -125,11 +148,14 @@ std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, FinShape shap
                         bool bolRemoves = false;
                         for (uint16_t rest = coverLines & crossing; rest; rest &= uint16_t(rest - 1))
                             bolRemoves |= (crossLines[std::countr_zero(rest)] & band & ~baseLines) != 0;
-                        if (DigitCount(coverLines) == n && bolRemoves
-                            && ShapeOf(lines, baseLines, coverLines) == shape) {
-                            steps.push_back(FishStep(grid, technique, digit, base, lines, baseLines, coverLines,
-                                [&](int position) { return BlockOf(position) == block; }));
-                            steps.back().units.push_back(UnitAt(FirstBlockUnit + block));
+                        const FinShape shape = DigitCount(coverLines) == n && bolRemoves
+                            ? ShapeOf(lines, baseLines, coverLines)
+                            : FinShape::None;
+                        if (shape != FinShape::None) {
+                            Step step = FishStep(grid, FinnedFishTechnique(n, shape), digit, base, lines, baseLines,
+                                coverLines, [&](int position) { return BlockOf(position) == block; });
+                            step.units.push_back(UnitAt(FirstBlockUnit + block));
+                            fish.push_back({ shape, std::move(step) });
                         }
                         if (extra == spare)
                             break;
@@ -137,6 +163,20 @@ std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, FinShape shap
                 });
             }
         }
+    return fish;
+}
+
+// The fish of the shape with n base lines. The ladder asks for finned and sashimi fish of one
+// size one after the other: the search finds both, and its result for the last grid is kept.
+std::vector<Step> FindFinnedFish(const CandidateGrid& grid, int n, FinShape shape)
+{
+    thread_local std::array<LastGridCache<std::vector<ShapedFish>>, 2> fishOfSize; // of 2 and of 3 base lines
+    const std::vector<ShapedFish>& fish =
+        fishOfSize[size_t(n - 2)].Of(grid, [n](const CandidateGrid& of) { return FinnedFishOf(of, n); });
+    std::vector<Step> steps;
+    for (const ShapedFish& found : fish)
+        if (found.shape == shape)
+            steps.push_back(found.step);
     return steps;
 }
 }
@@ -146,17 +186,17 @@ std::vector<Step> FindSwordfish(const CandidateGrid& grid) { return FindFish(gri
 std::vector<Step> FindJellyfish(const CandidateGrid& grid) { return FindFish(grid, 4, Technique::Jellyfish); }
 std::vector<Step> FindFinnedXWings(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 2, FinShape::Finned, Technique::FinnedXWing);
+    return FindFinnedFish(grid, 2, FinShape::Finned);
 }
 std::vector<Step> FindSashimiXWings(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 2, FinShape::Sashimi, Technique::SashimiXWing);
+    return FindFinnedFish(grid, 2, FinShape::Sashimi);
 }
 std::vector<Step> FindFinnedSwordfish(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 3, FinShape::Finned, Technique::FinnedSwordfish);
+    return FindFinnedFish(grid, 3, FinShape::Finned);
 }
 std::vector<Step> FindSashimiSwordfish(const CandidateGrid& grid)
 {
-    return FindFinnedFish(grid, 3, FinShape::Sashimi, Technique::SashimiSwordfish);
+    return FindFinnedFish(grid, 3, FinShape::Sashimi);
 }

@@ -48,6 +48,7 @@ void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, 
 {
     std::ranges::sort(keys);
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    links.reserve(keys.size());
     start.assign(size_t(nodeCount) + 1, 0);
     for (const uint64_t key : keys) {
         ++start[size_t(key >> 32) + 1];
@@ -58,27 +59,31 @@ void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, 
 }
 }
 
-LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
+LinkGraph::LinkGraph(const CandidateGrid& grid)
 {
     candidateNode.fill(-1);
+    std::array<CellSet, 9> cellsOfDigit; // the places of each digit in the grid
     for (int position = 0; position < 81; ++position)
         for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1)) {
             const int digit = DigitOf(rest);
             CellSet cell;
             cell.Add(position);
+            cellsOfDigit[size_t(digit - 1)].Add(position);
             candidateNode[size_t(position * 9 + digit - 1)] = int(nodes.size());
             nodes.push_back({ cell, digit, position });
         }
-    std::array<std::array<uint16_t, 9>, UnitCount> places;
-    for (int unit = 0; unit < UnitCount; ++unit)
-        places[size_t(unit)] = grid.DigitPlaces(unit);
-    for (int block = FirstBlockUnit; block < UnitCount && bolGroups; ++block)
+    cellNodeCount = NodeCount();
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
+    for (int block = FirstBlockUnit; block < UnitCount; ++block)
         for (int digit = 1; digit <= 9; ++digit)
-            for (const uint16_t segment : BlockSegments) {
-                const uint16_t slots = places[size_t(block)][size_t(digit - 1)] & segment;
+            for (size_t segment = 0; segment < BlockSegments.size(); ++segment) {
+                int& group = groupAt[size_t(block - FirstBlockUnit)][size_t(digit - 1)][segment];
+                const uint16_t slots = places[size_t(block)][size_t(digit - 1)] & BlockSegments[segment];
+                group = -1;
                 if (DigitCount(slots) < 2)
                     continue;
-                groupsOfDigit[size_t(digit - 1)].push_back(int(nodes.size()));
+                group = NodeCount();
+                groupsOfDigit[size_t(digit - 1)].push_back(group);
                 nodes.push_back({ CellsAt(block, slots), digit, -1 });
             }
 
@@ -109,12 +114,12 @@ LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
                 goes.set(candidate);
             }
         const CellSet seen = SeenByAllOf(from.cells);
-        for (int position = seen.NextFrom(0); position < 81; position = seen.NextFrom(position + 1))
-            if (grid.Has(position, from.digit)) {
-                const size_t candidate = size_t(position * 9 + from.digit - 1);
-                weak.push_back({ candidateNode[candidate], false });
-                goes.set(candidate);
-            }
+        const CellSet seenPlaces = seen & cellsOfDigit[size_t(from.digit - 1)];
+        for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1)) {
+            const size_t candidate = size_t(position * 9 + from.digit - 1);
+            weak.push_back({ candidateNode[candidate], false });
+            goes.set(candidate);
+        }
         for (const int group : groupsOfDigit[size_t(from.digit - 1)])
             if ((nodes[size_t(group)].cells & seen) == nodes[size_t(group)].cells)
                 weak.push_back({ group, false });
@@ -122,16 +127,31 @@ LinkGraph::LinkGraph(const CandidateGrid& grid, bool bolGroups)
     }
 }
 
-int LinkGraph::NodeOf(int digit, int unit, uint16_t slots) const
+int LinkGraph::NodeOf(int digit, int unit, uint16_t slots, uint16_t places) const
 {
     if (DigitCount(slots) == 1)
         return candidateNode[size_t(UnitCells[unit][std::countr_zero(slots)] * 9 + digit - 1)];
-    if (std::ranges::none_of(SegmentsOf(unit), [&](uint16_t segment) { return (slots & ~segment) == 0; }))
+    // A group is all the places of the digit in one segment of the unit: in a block, a segment
+    // of the block; in a row or column, its three cells in one block, a row or column segment
+    // of that block.
+    const std::span<const uint16_t> segments = SegmentsOf(unit);
+    const auto segment = std::ranges::find_if(segments, [&](uint16_t cells) { return (slots & ~cells) == 0; });
+    if (segment == segments.end() || slots != (places & *segment))
         return -1;
-    const CellSet cells = CellsAt(unit, slots);
-    const auto& groups = groupsOfDigit[size_t(digit - 1)];
-    const auto found = std::ranges::find_if(groups, [&](int group) { return nodes[size_t(group)].cells == cells; });
-    return found == groups.end() ? -1 : *found;
+    const int index = int(segment - segments.begin());
+    int block = 0, blockSegment = 0;
+    if (unit >= FirstBlockUnit) {
+        block = unit - FirstBlockUnit;
+        blockSegment = index;
+    } else if (unit >= FirstColumnUnit) {
+        const int column = unit - FirstColumnUnit;
+        block = index * 3 + column / 3;
+        blockSegment = 3 + column % 3;
+    } else {
+        block = unit / 3 * 3 + index;
+        blockSegment = unit % 3;
+    }
+    return groupAt[size_t(block)][size_t(digit - 1)][size_t(blockSegment)];
 }
 
 // The digit's places in the unit, split in two nodes: one place or one group, and the rest
@@ -141,8 +161,8 @@ void LinkGraph::AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<ui
     const auto split = [&](uint16_t part) {
         if (part == 0 || part == slots)
             return;
-        const int first = NodeOf(digit, unit, part);
-        const int second = NodeOf(digit, unit, uint16_t(slots & ~part));
+        const int first = NodeOf(digit, unit, part, slots);
+        const int second = NodeOf(digit, unit, uint16_t(slots & ~part), slots);
         if (first >= 0 && second >= 0) {
             keys.push_back(LinkKey(first, second, false));
             keys.push_back(LinkKey(second, first, false));

@@ -28,10 +28,11 @@ struct Link {
 
 class LinkGraph {
 public:
-    // The graph with groups as nodes, or (for chains that never use them) without.
-    LinkGraph(const CandidateGrid& grid, bool bolGroups);
+    explicit LinkGraph(const CandidateGrid& grid);
 
     int NodeCount() const { return int(nodes.size()); }
+    // The nodes of one cell come first, numbered 0 to CellNodeCount() - 1; the groups follow.
+    int CellNodeCount() const { return cellNodeCount; }
     const LinkNode& Node(int node) const { return nodes[size_t(node)]; }
     std::span<const Link> StrongLinks(int node) const { return LinksOf(strong, strongStart, node); }
     std::span<const Link> WeakLinks(int node) const { return LinksOf(weak, weakStart, node); }
@@ -45,15 +46,19 @@ private:
     {
         return { links.data() + start[size_t(node)], links.data() + start[size_t(node) + 1] };
     }
-    // The node of the digit in exactly these slots of the unit, -1 when there is none.
-    int NodeOf(int digit, int unit, uint16_t slots) const;
+    // The node of the digit in exactly these slots of the unit, -1 when there is none;
+    // `places` are all the digit's slots in the unit.
+    int NodeOf(int digit, int unit, uint16_t slots, uint16_t places) const;
     // The strong links of a digit in a unit, from its places there (slots), both ways, as
     // keys (LinkKey).
     void AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const;
 
     std::vector<LinkNode> nodes;
+    int cellNodeCount = 0;
     std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
     std::array<std::vector<int>, 9> groupsOfDigit{}; // the group nodes of each digit
+    // Per block, digit - 1 and segment of the block (BlockSegments), the group node or -1.
+    std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
     std::vector<Link> strong, weak;
     std::vector<int> strongStart, weakStart;
     std::vector<CandidateSet> excluded;

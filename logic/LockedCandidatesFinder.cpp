@@ -1,20 +1,23 @@
 // Locked candidates: the places of a digit in one unit all lie in a second unit.
+#include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
 
 namespace {
-// The unit other than `unit` that holds every given slot of `unit`, or -1.
+// The unit other than `unit` that holds every given slot of `unit` (two or more), or -1: for a
+// block, the row or the column through the first slot; for a row or column, the block.
 int HoldingUnit(int unit, uint16_t slots)
 {
-    const int first = UnitCells[unit][std::countr_zero(slots)];
-    for (const int other : UnitsOf[first]) {
-        bool holdsAll = other != unit;
-        for (uint16_t rest = slots; rest && holdsAll; rest &= uint16_t(rest - 1))
-            holdsAll = InUnit(UnitCells[unit][std::countr_zero(rest)], other);
-        if (holdsAll)
-            return other;
-    }
+    const int slot = std::countr_zero(slots);
+    const int first = UnitCells[unit][slot];
+    const auto within = [&](unsigned segment) { return (slots & ~segment) == 0; };
+    if (unit < FirstBlockUnit)
+        return within(0x007u << slot / 3 * 3) ? FirstBlockUnit + BlockOf(first) : -1;
+    if (within(0x007u << slot / 3 * 3))
+        return RowOf(first);
+    if (within(0x049u << slot % 3))
+        return FirstColumnUnit + ColumnOf(first);
     return -1;
 }
 }
@@ -26,7 +29,7 @@ std::vector<Step> FindLockedCandidates(const CandidateGrid& grid)
         const std::array<uint16_t, 9> places = grid.DigitPlaces(unit);
         for (int digit = 1; digit <= 9; ++digit) {
             const uint16_t slots = places[digit - 1];
-            if (std::popcount(slots) < 2)
+            if (DigitCount(slots) < 2)
                 continue;
             const int other = HoldingUnit(unit, slots);
             if (other < 0)

@@ -1,6 +1,7 @@
 // Naked and hidden singles. Besides its target, a single names the filled cells that
 // prove it: for a naked single one cell with each other digit that the target sees, for
 // a hidden single one cell with the digit that each other empty cell of the unit sees.
+#include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
@@ -43,7 +44,7 @@ std::vector<Step> FindNakedSingles(const CandidateGrid& grid)
     std::vector<Step> steps;
     for (int position = 0; position < 81; ++position) {
         const uint16_t candidates = grid.Candidates(position);
-        if (grid.Value(position) == 0 && std::has_single_bit(candidates)) {
+        if (grid.Value(position) == 0 && DigitCount(candidates) == 1) {
             const int digit = DigitOf(candidates);
             std::vector<int> proof;
             for (int other = 1; other <= 9; ++other)

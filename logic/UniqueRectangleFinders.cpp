@@ -4,6 +4,7 @@
 // solution; on a puzzle with exactly one solution that pattern cannot come about, and
 // whatever would bring it about goes.
 #include "Covers.h"
+#include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
@@ -94,7 +95,7 @@ template <class Found> void ForEachRectangleWithTwoExtras(const CandidateGrid& g
 {
     ForEachRectangle(grid, [&](const Rectangle& rectangle) {
         const unsigned plain = PlainCorners(grid, rectangle);
-        if (std::popcount(plain) != 2)
+        if (DigitCount(plain) != 2)
             return;
         const std::array<int, 2> extras = OtherTwo(rectangle, plain);
         for (const int unit : SharedUnits(extras[0], extras[1]))
@@ -108,7 +109,7 @@ std::vector<Step> FindUniqueRectangles1(const CandidateGrid& grid)
     std::vector<Step> steps;
     ForEachRectangle(grid, [&](const Rectangle& rectangle) {
         const unsigned plain = PlainCorners(grid, rectangle);
-        if (std::popcount(plain) != 3)
+        if (DigitCount(plain) != 3)
             return;
         const int fourth = CellIndex(rectangle.corners[std::countr_zero(~plain & 0xF)]);
         steps.push_back({ Technique::UniqueRectangle1, CornerCells(rectangle, plain), {},
@@ -123,11 +124,11 @@ std::vector<Step> FindUniqueRectangles2(const CandidateGrid& grid)
     std::vector<Step> steps;
     ForEachRectangle(grid, [&](const Rectangle& rectangle) {
         const unsigned plain = PlainCorners(grid, rectangle);
-        if (std::popcount(plain) != 2)
+        if (DigitCount(plain) != 2)
             return;
         const std::array<int, 2> extras = OtherTwo(rectangle, plain);
         const uint16_t z = grid.Candidates(extras[0]) & ~(rectangle.x | rectangle.y);
-        if (std::popcount(z) != 1 || grid.Candidates(extras[1]) != grid.Candidates(extras[0]))
+        if (DigitCount(z) != 1 || grid.Candidates(extras[1]) != grid.Candidates(extras[0]))
             return;
         std::vector<CellDigit> eliminations = grid.SeenByAll({ extras[0], extras[1] }, DigitOf(z));
         if (!eliminations.empty())
@@ -146,7 +147,7 @@ std::vector<Step> FindUniqueRectangles3(const CandidateGrid& grid)
         // naked subset of the unit (item 0) with some of its other empty cells.
         const uint16_t others
             = (grid.Candidates(extras[0]) | grid.Candidates(extras[1])) & ~(rectangle.x | rectangle.y);
-        if (std::popcount(others) < 2)
+        if (DigitCount(others) < 2)
             return; // a single other digit is type 2
         std::array<uint16_t, 9> masks{ others };
         std::array<int, 9> positions{};
@@ -156,7 +157,7 @@ std::vector<Step> FindUniqueRectangles3(const CandidateGrid& grid)
                 positions[count] = position;
                 masks[count++] = grid.Candidates(position);
             }
-        for (int n = std::popcount(others); n <= 4; ++n)
+        for (int n = DigitCount(others); n <= 4; ++n)
             ForEachCover(masks.data(), count, n, [&](uint16_t chosen, uint16_t digits) {
                 if (!(chosen & 1))
                     return;

@@ -1,5 +1,6 @@
 // XY-Wing and XYZ-Wing: a pivot cell and two pincer cells that it sees, so that
 // whatever the pivot holds, one of the three holds z.
+#include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "StepNumbering.h"
@@ -18,13 +19,13 @@ std::vector<Step> FindXYWings(const CandidateGrid& grid)
     std::vector<Step> steps;
     for (int pivot = 0; pivot < 81; ++pivot) {
         const uint16_t xy = grid.Candidates(pivot);
-        if (std::popcount(xy) != 2)
+        if (DigitCount(xy) != 2)
             continue;
         const uint16_t x = xy & uint16_t(-xy);
         const uint16_t y = xy ^ x;
         for (const int xz : PeerList[pivot]) {
             const uint16_t pincer = grid.Candidates(xz);
-            if (std::popcount(pincer) != 2 || !(pincer & x) || (pincer & y))
+            if (DigitCount(pincer) != 2 || !(pincer & x) || (pincer & y))
                 continue;
             const uint16_t z = pincer ^ x;
             for (const int yz : PeerList[pivot]) {
@@ -44,16 +45,16 @@ std::vector<Step> FindXYZWings(const CandidateGrid& grid)
     std::vector<Step> steps;
     for (int pivot = 0; pivot < 81; ++pivot) {
         const uint16_t xyz = grid.Candidates(pivot);
-        if (std::popcount(xyz) != 3)
+        if (DigitCount(xyz) != 3)
             continue;
         const auto& peers = PeerList[pivot];
         for (size_t i = 0; i < peers.size(); ++i) {
             const uint16_t xz = grid.Candidates(peers[i]);
-            if (std::popcount(xz) != 2 || (xz & ~xyz))
+            if (DigitCount(xz) != 2 || (xz & ~xyz))
                 continue;
             for (size_t j = i + 1; j < peers.size(); ++j) {
                 const uint16_t yz = grid.Candidates(peers[j]);
-                if (std::popcount(yz) != 2 || (yz & ~xyz) || yz == xz)
+                if (DigitCount(yz) != 2 || (yz & ~xyz) || yz == xz)
                     continue;
                 const uint16_t z = xz & yz;
                 std::vector<CellDigit> eliminations = grid.SeenByAll({ pivot, peers[i], peers[j] }, DigitOf(z));
