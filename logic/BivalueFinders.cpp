@@ -11,7 +11,7 @@
 std::vector<Step> FindWWings(const CandidateGrid& grid)
 {
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::array<std::vector<Link>, 9> links; // per digit
+    std::array<std::vector<StrongLink>, 9> links; // per digit
     for (int digit = 1; digit <= 9; ++digit)
         links[digit - 1] = StrongLinks(places, digit, 0, UnitCount);
     std::vector<Step> steps;
@@ -27,7 +27,7 @@ std::vector<Step> FindWWings(const CandidateGrid& grid)
                 const std::vector<CellDigit> eliminations = grid.SeenByAll({ first, second }, y);
                 if (eliminations.empty())
                     continue;
-                for (const Link& link : links[x - 1]) {
+                for (const StrongLink& link : links[x - 1]) {
                     auto [nearFirst, nearSecond] = link.places;
                     if (!Sees(nearFirst, first) || !Sees(nearSecond, second))
                         std::swap(nearFirst, nearSecond);

@@ -12,7 +12,7 @@ namespace {
 CellLinks StrongLinksOf(const CandidateGrid::UnitDigitPlaces& places, int digit)
 {
     CellLinks links{};
-    for (const Link& link : StrongLinks(places, digit, 0, UnitCount)) {
+    for (const StrongLink& link : StrongLinks(places, digit, 0, UnitCount)) {
         links[link.places[0]].Add(link.places[1]);
         links[link.places[1]].Add(link.places[0]);
     }

@@ -9,7 +9,7 @@
 
 namespace {
 // Each end of a link as the near one, with the other as the far one.
-std::array<std::array<int, 2>, 2> NearAndFar(const Link& link)
+std::array<std::array<int, 2>, 2> NearAndFar(const StrongLink& link)
 {
     return { { { link.places[0], link.places[1] }, { link.places[1], link.places[0] } } };
 }
@@ -30,7 +30,7 @@ std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
         for (const int base : { 0, FirstColumnUnit }) {
             // The cross line of a position: its column for row links, its row for column links.
             const auto cross = [&](int position) { return base == 0 ? ColumnOf(position) : RowOf(position); };
-            const std::vector<Link> links = StrongLinks(places, digit, base, base + 9);
+            const std::vector<StrongLink> links = StrongLinks(places, digit, base, base + 9);
             for (size_t i = 0; i < links.size(); ++i)
                 for (size_t j = i + 1; j < links.size(); ++j)
                     for (const auto& [near1, far1] : NearAndFar(links[i]))
@@ -53,9 +53,9 @@ std::vector<Step> FindTwoStringKites(const CandidateGrid& grid)
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<Step> steps;
     for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<Link> columns = StrongLinks(places, digit, FirstColumnUnit, FirstBlockUnit);
-        for (const Link& row : StrongLinks(places, digit, 0, FirstColumnUnit))
-            for (const Link& column : columns)
+        const std::vector<StrongLink> columns = StrongLinks(places, digit, FirstColumnUnit, FirstBlockUnit);
+        for (const StrongLink& row : StrongLinks(places, digit, 0, FirstColumnUnit))
+            for (const StrongLink& column : columns)
                 for (const auto& [nearRow, farRow] : NearAndFar(row))
                     for (const auto& [nearColumn, farColumn] : NearAndFar(column)) {
                         const bool apart = nearRow != nearColumn && farRow != farColumn && nearRow != farColumn

@@ -9,16 +9,16 @@
 #include <bit>
 #include <vector>
 
-struct Link {
+struct StrongLink {
     int unit;
     std::array<int, 2> places; // positions, in reading order
 };
 
 // The units from `from` up to, not including, `to` where the digit has exactly two places,
 // from the places of the digits in every unit (CandidateGrid::DigitPlacesOfUnits).
-inline std::vector<Link> StrongLinks(const CandidateGrid::UnitDigitPlaces& places, int digit, int from, int to)
+inline std::vector<StrongLink> StrongLinks(const CandidateGrid::UnitDigitPlaces& places, int digit, int from, int to)
 {
-    std::vector<Link> links;
+    std::vector<StrongLink> links;
     for (int unit = from; unit < to; ++unit) {
         const uint16_t slots = places[unit][digit - 1];
         if (DigitCount(slots) == 2)
