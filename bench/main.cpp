@@ -13,8 +13,8 @@
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
 #include "RandomDigit.h"
+#include "PictureReaderProgram.h"
 #include "RateCommand.h"
-#include "ReadCommand.h"
 #include "TimingSummary.h"
 #include "clsGenerator.h"
 #include "clsSolver.h"
@@ -143,6 +143,6 @@ int main(int argc, char** argv)
     if (!args.empty() && args[0] == "rate")
         return RunRate({ args.begin() + 1, args.end() });
     if (!args.empty() && args[0] == "read")
-        return ReadPictures({ args.begin() + 1, args.end() });
+        return RunPictureReader({ args.begin() + 1, args.end() });
     return Usage();
 }

@@ -45,6 +45,7 @@ set(listing "${out}")
 set(icons ./usr/share/icons/hicolor)
 foreach(entry "-rwxr-xr-x root/root .* ./usr/games/zentrow-sudoku"
               "-rwxr-xr-x root/root .* ./usr/bin/sudoku-bench"
+              "-rwxr-xr-x root/root .* ./usr/libexec/zentrow-sudoku/sudoku-bench-read"
               " ./usr/share/zentrow-sudoku/ZentrowSudokuTranslation.xml"
               " ./usr/share/applications/${ID}.desktop"
               " ./usr/share/metainfo/${ID}.metainfo.xml"
@@ -68,7 +69,7 @@ foreach(page man6/zentrow-sudoku.6.gz man1/sudoku-bench.1.gz)
   run(file --brief "${root}/usr/share/man/${page}")
   expect("${out}" "^gzip compressed data, max compression" "${page}")
 endforeach()
-foreach(program games/zentrow-sudoku bin/sudoku-bench)
+foreach(program games/zentrow-sudoku bin/sudoku-bench libexec/zentrow-sudoku/sudoku-bench-read)
   run(file --brief "${root}/usr/${program}")
   expect("${out}" "^ELF .*, stripped" "${program}")
 endforeach()
@@ -106,6 +107,12 @@ foreach(loaded ${opened})
   string(REGEX REPLACE "[:,].*" "" package "${out}")
   expect("${depends}" "[ ,]${package}[ ,(\n]|[ ,]${package}$" "Depends (for ${loaded})")
 endforeach()
+
+# sudoku-bench read hands over to its picture reader in libexec/, found from where the
+# program is: a file that is no picture is refused by the reader, not "cannot be started".
+execute_process(COMMAND "${root}/usr/bin/sudoku-bench" read "${root}/usr/share/doc/zentrow-sudoku/copyright"
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+expect("${out}" "^unreadable [a-z-]+ [^\n]+/copyright\nread 0, unreadable 1," "sudoku-bench read from the package")
 
 file(READ "${root}/usr/share/metainfo/${ID}.metainfo.xml" metainfo)
 expect("${metainfo}" "<releases>[ \n]*<release version=\"${VERSION}\"" "newest release in the metainfo")
