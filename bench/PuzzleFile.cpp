@@ -32,16 +32,29 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     return text;
 }
 
-bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, const CellDigits&)>& take)
+std::optional<std::vector<ListedPuzzle>> ListPuzzleFile(const std::string& path)
 {
     const std::optional<std::string> text = ReadWholeFile(path);
     if (!text)
+        return std::nullopt;
+    return ListPuzzles(*text);
+}
+
+void TellInvalidLine(const ListedPuzzle& listed)
+{
+    std::cout << "invalid line " << listed.intLine << ": " << listed.reading.error->Reason().Text() << "\n";
+}
+
+bool ForEachPuzzleLine(const std::string& path, const std::function<void(int, const CellDigits&)>& take)
+{
+    const std::optional<std::vector<ListedPuzzle>> puzzles = ListPuzzleFile(path);
+    if (!puzzles)
         return false;
-    for (const ListedPuzzle& listed : ListPuzzles(*text)) {
+    for (const ListedPuzzle& listed : *puzzles) {
         if (listed.reading)
             take(listed.intLine, listed.reading.digits);
         else
-            std::cout << "invalid line " << listed.intLine << ": " << listed.reading.error->Reason().Text() << "\n";
+            TellInvalidLine(listed);
     }
     return true;
 }

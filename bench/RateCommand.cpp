@@ -1,6 +1,7 @@
 #include "RateCommand.h"
 
 #include "CandidateGrid.h"
+#include "InParallel.h"
 #include "ShortCellName.h"
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
@@ -25,6 +26,34 @@ std::string Changes(const Step& step)
         text << ' ' << ShortCellName(elimination.cell) << '-' << elimination.digit;
     return text.str();
 }
+
+// What rating one puzzle gives: its line of output, with --steps the lines of its steps
+// before it, and the time the rating took.
+struct RatedPuzzle {
+    Rating rating;
+    std::string strSteps;
+    std::chrono::steady_clock::duration took{};
+};
+
+RatedPuzzle RatePuzzle(const CellDigits& digits, bool showSteps)
+{
+    // The techniques that assume one solution only for a puzzle that has one; the count
+    // is not part of the time of the rating.
+    const bool bolOneSolution = CountSolutions(digits, 2) == 1;
+    std::vector<Step> shown;
+    RatedPuzzle rated;
+    const auto start = std::chrono::steady_clock::now();
+    rated.rating = Rate(CandidateGrid(GridOf(digits)), HardestTechnique, bolOneSolution, [&](const Step& step) {
+        if (showSteps)
+            shown.push_back(step);
+    });
+    rated.took = std::chrono::steady_clock::now() - start;
+    std::ostringstream steps;
+    for (const Step& step : shown)
+        steps << "  " << TechniqueName(step.technique) << Changes(step) << " | " << DescribeStep(step).Text() << "\n";
+    rated.strSteps = steps.str();
+    return rated;
+}
 }
 
 int RunRate(const std::vector<std::string>& args)
@@ -34,36 +63,36 @@ int RunRate(const std::vector<std::string>& args)
         std::cerr << "usage: sudoku-bench rate FILE [--steps]\n";
         return 2;
     }
+    const std::optional<std::vector<ListedPuzzle>> puzzles = ListPuzzleFile(args[0]);
+    if (!puzzles)
+        return 2;
+    // The puzzles are rated side by side, one a core; the output keeps the file's order.
+    std::vector<RatedPuzzle> rated(puzzles->size());
+    ForEachInParallel(puzzles->size(), [&](size_t index) {
+        if ((*puzzles)[index].reading)
+            rated[index] = RatePuzzle((*puzzles)[index].reading.digits, showSteps);
+    });
     TimingSummary timing;
     std::array<int, TechniqueCount> hardestCounts{};
     int stuck = 0;
     long steps = 0;
     long difficulty = 0;
-    const bool read = ForEachPuzzleLine(args[0], [&](int, const CellDigits& digits) {
-        const clsShadow puzzle = GridOf(digits);
-        // The techniques that assume one solution only for a puzzle that has one; the count
-        // is not part of the time of the rating.
-        const bool bolOneSolution = CountSolutions(digits, 2) == 1;
-        std::vector<Step> shown;
-        const auto start = std::chrono::steady_clock::now();
-        const Rating rating = Rate(CandidateGrid(puzzle), HardestTechnique, bolOneSolution, [&](const Step& step) {
-            if (showSteps)
-                shown.push_back(step);
-        });
-        timing.Add(std::chrono::steady_clock::now() - start);
-        for (const Step& step : shown)
-            std::cout << "  " << TechniqueName(step.technique) << Changes(step) << " | " << DescribeStep(step).Text() << "\n";
+    for (size_t index = 0; index < puzzles->size(); ++index) {
+        if (!(*puzzles)[index].reading) {
+            TellInvalidLine((*puzzles)[index]);
+            continue;
+        }
+        const Rating& rating = rated[index].rating;
+        timing.Add(rated[index].took);
         if (rating.bolSolved && rating.hardest)
             ++hardestCounts[size_t(*rating.hardest)];
         stuck += rating.bolSolved ? 0 : 1;
         steps += rating.intSteps;
         difficulty += rating.intDifficulty;
-        std::cout << (rating.bolSolved ? "solved " : "stuck ")
+        std::cout << rated[index].strSteps << (rating.bolSolved ? "solved " : "stuck ")
                   << (rating.hardest ? TechniqueName(*rating.hardest) : std::string("none")) << ' ' << rating.intSteps
                   << ' ' << rating.intDifficulty << ' ' << rating.final.Line() << "\n";
-    });
-    if (!read)
-        return 2;
+    }
     std::cout << "rated " << timing.Count() << ":";
     for (int technique = 0; technique < TechniqueCount; ++technique)
         std::cout << ' ' << TechniqueName(Technique(technique)) << ' ' << hardestCounts[size_t(technique)] << ',';
