@@ -71,7 +71,8 @@ void clsStepExplainer::Explain(const clsShadow& solution)
     for (const CellDigit& gone : colEliminated)
         grid.Eliminate(PositionOf(gone.cell), gone.digit);
     // The techniques that rest on a single solution only for givens that have one.
-    const std::vector<Step> steps = SimplestSteps(grid, HardestTechnique, CountSolutions(board.Givens(), 2) == 1);
+    const std::vector<Step> steps = SimplestSteps(
+        grid, HardestTechnique, OneSolution([&] { return CountSolutions(board.Givens(), 2) == 1; }));
     if (steps.empty()) {
         Show(NoTechnique, Pending::Hint);
         return;

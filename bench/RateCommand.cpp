@@ -37,17 +37,23 @@ struct RatedPuzzle {
 
 RatedPuzzle RatePuzzle(const CellDigits& digits, bool showSteps)
 {
-    // The techniques that assume one solution only for a puzzle that has one; the count
-    // is not part of the time of the rating.
-    const bool bolOneSolution = CountSolutions(digits, 2) == 1;
+    // The techniques that assume one solution only for a puzzle that has one, counted when
+    // the rating first comes to them; the count is not part of the time of the rating.
+    std::chrono::steady_clock::duration counting{};
+    const OneSolution oneSolution([&] {
+        const auto start = std::chrono::steady_clock::now();
+        const bool bolOne = CountSolutions(digits, 2) == 1;
+        counting = std::chrono::steady_clock::now() - start;
+        return bolOne;
+    });
     std::vector<Step> shown;
     RatedPuzzle rated;
     const auto start = std::chrono::steady_clock::now();
-    rated.rating = Rate(CandidateGrid(GridOf(digits)), HardestTechnique, bolOneSolution, [&](const Step& step) {
+    rated.rating = Rate(CandidateGrid(GridOf(digits)), HardestTechnique, oneSolution, [&](const Step& step) {
         if (showSteps)
             shown.push_back(step);
     });
-    rated.took = std::chrono::steady_clock::now() - start;
+    rated.took = std::chrono::steady_clock::now() - start - counting;
     std::ostringstream steps;
     for (const Step& step : shown)
         steps << "  " << TechniqueName(step.technique) << Changes(step) << " | " << DescribeStep(step).Text() << "\n";

@@ -31,8 +31,9 @@ std::vector<Step> FindBugPlusOne(const CandidateGrid& grid)
     if (cell < 0)
         return {};
     uint16_t third = 0; // the digit with three places in the cell's units
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     for (int unit = 0; unit < UnitCount; ++unit) {
-        const std::array<uint16_t, 9> digitPlaces = grid.DigitPlaces(unit);
+        const std::array<uint16_t, 9>& digitPlaces = places[size_t(unit)];
         uint16_t threes = 0;
         for (int digit = 1; digit <= 9; ++digit) {
             const int places = DigitCount(digitPlaces[digit - 1]);

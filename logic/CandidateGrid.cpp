@@ -56,15 +56,6 @@ Step CandidateGrid::Apply(Step step)
     return step;
 }
 
-std::array<uint16_t, 9> CandidateGrid::DigitPlaces(int unit) const
-{
-    std::array<uint16_t, 9> places{};
-    for (int slot = 0; slot < 9; ++slot)
-        for (uint16_t rest = masks[UnitCells[unit][slot]]; rest; rest &= uint16_t(rest - 1))
-            places[std::countr_zero(rest)] |= uint16_t(1u << slot);
-    return places;
-}
-
 CandidateGrid::UnitDigitPlaces CandidateGrid::DigitPlacesOfUnits() const
 {
     // The finders on the ladder ask for the places of the same grid one after another.

@@ -35,9 +35,8 @@ public:
     // empty cell, a candidate that was still there. None left when nothing changed.
     Step Apply(Step step);
 
-    // For each digit (index digit - 1), the slots of the unit where it is a candidate.
-    std::array<uint16_t, 9> DigitPlaces(int unit) const;
-    // The same for every unit 0..26.
+    // For each unit 0..26 and digit (index digit - 1), the slots of the unit where the digit
+    // is a candidate.
     using UnitDigitPlaces = std::array<std::array<uint16_t, 9>, 27>;
     UnitDigitPlaces DigitPlacesOfUnits() const;
 

@@ -99,8 +99,9 @@ std::vector<Step> FindDigitForcingChains(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
     Assumptions assumptions(grid);
+    const CandidateGrid::UnitDigitPlaces placesOfUnits = grid.DigitPlacesOfUnits();
     for (int unit = 0; unit < UnitCount; ++unit) {
-        const std::array<uint16_t, 9> places = grid.DigitPlaces(unit);
+        const std::array<uint16_t, 9>& places = placesOfUnits[size_t(unit)];
         for (int digit = 1; digit <= 9; ++digit) {
             const int count = DigitCount(places[digit - 1]);
             if (count < 2 || count > MaxCases)

@@ -50,12 +50,12 @@ bool AssumesOneSolution(Technique technique)
     return technique >= Technique::UniqueRectangle1 && technique <= Technique::BugPlusOne;
 }
 
-std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest, bool bolOneSolution)
+std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest, const OneSolution& oneSolution)
 {
     for (const Rung& rung : Ladder()) {
         if (rung.technique > hardest)
             break;
-        if (AssumesOneSolution(rung.technique) && !bolOneSolution)
+        if (AssumesOneSolution(rung.technique) && !oneSolution())
             continue;
         std::vector<Step> steps = rung.find(grid);
         if (!steps.empty())

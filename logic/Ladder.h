@@ -2,6 +2,7 @@
 // The ladder: the finders in order, simplest first. "Rate" (Rating.h) and "explain"
 // (SimplestSteps: what a player can do next, and why) are two loops over this list.
 #include "CandidateGrid.h"
+#include "OneSolution.h"
 #include "Step.h"
 
 #include <array>
@@ -21,6 +22,6 @@ bool AssumesOneSolution(Technique technique);
 
 // Every instance of the simplest technique, up to `hardest`, that finds anything on the
 // grid; empty when none does. The techniques that assume one solution take part only when
-// bolOneSolution says the puzzle has exactly one.
+// oneSolution says the puzzle has exactly one; it is asked only when their turn comes.
 std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest = HardestTechnique,
-    bool bolOneSolution = false);
+    const OneSolution& oneSolution = false);

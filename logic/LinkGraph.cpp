@@ -43,19 +43,29 @@ uint64_t LinkKey(int from, int to, bool bolInCell)
 }
 
 // The links, each given both ways as a key, grouped by node: the list and where each
-// node's links start (one entry more than nodes, for the end of the last).
-void Group(std::vector<uint64_t> keys, int nodeCount, std::vector<Link>& links, std::vector<int>& start)
+// node's links start (one entry more than nodes, for the end of the last). Each node has
+// a few links only: they are counted out to their nodes, then sorted and made unique there.
+void Group(const std::vector<uint64_t>& keys, int nodeCount, std::vector<Link>& links, std::vector<int>& start)
 {
-    std::ranges::sort(keys);
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    links.reserve(keys.size());
     start.assign(size_t(nodeCount) + 1, 0);
-    for (const uint64_t key : keys) {
+    for (const uint64_t key : keys)
         ++start[size_t(key >> 32) + 1];
-        links.push_back({ int(uint32_t(key) >> 1), bool(key & 1) });
-    }
     for (size_t node = 0; node < size_t(nodeCount); ++node)
         start[node + 1] += start[node];
+    std::vector<uint64_t> placed(keys.size());
+    std::vector<int> filled(start.begin(), start.end() - 1);
+    for (const uint64_t key : keys)
+        placed[size_t(filled[size_t(key >> 32)]++)] = key;
+    links.reserve(keys.size());
+    for (size_t node = 0; node < size_t(nodeCount); ++node) {
+        const auto first = placed.begin() + start[node], last = placed.begin() + start[node + 1];
+        std::sort(first, last);
+        start[node] = int(links.size());
+        for (auto key = first; key != last; ++key)
+            if (key == first || *key != key[-1])
+                links.push_back({ int(uint32_t(*key) >> 1), bool(*key & 1) });
+    }
+    start[size_t(nodeCount)] = int(links.size());
 }
 }
 
@@ -100,7 +110,7 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
     for (int unit = 0; unit < UnitCount; ++unit)
         for (int digit = 1; digit <= 9; ++digit)
             AddUnitLinks(unit, digit, places[size_t(unit)][size_t(digit - 1)], strongKeys);
-    Group(std::move(strongKeys), NodeCount(), strong, strongStart);
+    Group(strongKeys, NodeCount(), strong, strongStart);
 
     weakStart.assign(1, 0);
     excluded.resize(nodes.size());

@@ -25,8 +25,9 @@ int HoldingUnit(int unit, uint16_t slots)
 std::vector<Step> FindLockedCandidates(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
+    const CandidateGrid::UnitDigitPlaces placesOfUnits = grid.DigitPlacesOfUnits();
     for (int unit = 0; unit < UnitCount; ++unit) {
-        const std::array<uint16_t, 9> places = grid.DigitPlaces(unit);
+        const std::array<uint16_t, 9>& places = placesOfUnits[size_t(unit)];
         for (int digit = 1; digit <= 9; ++digit) {
             const uint16_t slots = places[digit - 1];
             if (DigitCount(slots) < 2)

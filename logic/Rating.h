@@ -9,6 +9,7 @@
 // The difficulty number adds up the weights (TechniqueWeight) of the steps counted: it
 // grows with how hard the techniques are and with how often the solve needs them.
 #include "CandidateGrid.h"
+#include "OneSolution.h"
 #include "Step.h"
 
 #include <functional>
@@ -23,8 +24,8 @@ struct Rating {
 };
 
 // Rates a grid with the techniques up to `hardest`; those that assume one solution
-// (AssumesOneSolution) only when bolOneSolution says the puzzle has exactly one, which the
-// caller knows from counting its solutions. onStep, when given, sees each counted step
+// (AssumesOneSolution) only when oneSolution says the puzzle has exactly one, which the
+// caller knows from counting its solutions (asked once, when their turn first comes). onStep, when given, sees each counted step
 // after it was applied, with the placements and removals it made.
-Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique, bool bolOneSolution = false,
+Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique, const OneSolution& oneSolution = false,
     const std::function<void(const Step&)>& onStep = {});

@@ -35,8 +35,9 @@ std::vector<Step> FindNakedSubsets(const CandidateGrid& grid, int n, Technique t
 std::vector<Step> FindHiddenSubsets(const CandidateGrid& grid, int n, Technique technique)
 {
     std::vector<Step> steps;
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     for (int unit = 0; unit < UnitCount; ++unit) {
-        const CoverItems digitItems = ItemsForCover(grid.DigitPlaces(unit), n);
+        const CoverItems digitItems = ItemsForCover(places[size_t(unit)], n);
         ForEachCover(digitItems.masks.data(), digitItems.count, n, [&](uint16_t chosen, uint16_t slots) {
             const uint16_t digits = Gather(chosen, digitItems.ids.data());
             std::vector<CellDigit> eliminations;

@@ -120,3 +120,24 @@ TEST(Uniqueness, TheLadderUsesThemOnlyWhenToldThePuzzleHasOneSolution)
         "632895714897431625451762839923178546186954273745326198578249361214683957369517482");
 }
 
+
+TEST(Uniqueness, TheLadderAsksForTheCountOnceAndOnlyWhenTheirTurnComes)
+{
+    int asked = 0;
+    const auto counted = [&] {
+        ++asked;
+        return true;
+    };
+    // Hidden singles solve it: the count is never needed.
+    const Rating easy = Rate(CandidateGrid(*ParsePuzzle(
+                                 "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..")),
+        HardestTechnique, OneSolution(counted));
+    EXPECT_TRUE(easy.bolSolved);
+    EXPECT_EQ(asked, 0);
+    // The puzzle above that needs a unique rectangle: asked once in all its rounds.
+    const Rating hard = Rate(CandidateGrid(*ParsePuzzle(
+                                 "63.8...1..97.............3....1....61...5.....4...6...5..2....1..4...9.73....748.")),
+        HardestTechnique, OneSolution(counted));
+    EXPECT_TRUE(hard.bolSolved);
+    EXPECT_EQ(asked, 1);
+}
