@@ -4,6 +4,7 @@
 // the start does not hold its digit, the next node does, so the one after it does not, and
 // so on to the end, which then holds. So one of the two ends holds, and every candidate
 // that goes whenever either end holds goes.
+#include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "LastGridCache.h"
@@ -70,6 +71,37 @@ Step ChainStep(Technique technique, const LinkGraph& graph, const std::vector<in
     return { technique, std::move(cells), {}, std::move(digits), {}, std::move(eliminations), { std::move(chain) } };
 }
 
+// Calls take(candidate) (position * 9 + digit - 1), in that order, for every candidate
+// that goes when either of two nodes holds its digit: a node takes its digit from every
+// cell that sees all of its cells, and a node of one cell takes the cell's other digits.
+// Nodes of two digits are both of one cell.
+template <class Take>
+void ForEachExcludedByBoth(const CandidateGrid& grid, const LinkGraph& graph, const LinkNode& one, const LinkNode& other,
+    const Take& take)
+{
+    if (one.digit == other.digit) {
+        const CellSet cells = one.seen & other.seen & graph.PlacesOf(one.digit);
+        for (int position = cells.NextFrom(0); position < 81; position = cells.NextFrom(position + 1))
+            take(size_t(position * 9 + one.digit - 1));
+        return;
+    }
+    if (one.position == other.position) { // the cell's other digits
+        for (uint16_t rest = grid.Candidates(one.position) & ~DigitBit(one.digit) & ~DigitBit(other.digit); rest;
+             rest &= uint16_t(rest - 1))
+            take(size_t(one.position * 9 + std::countr_zero(rest)));
+        return;
+    }
+    // Each digit from the other's cell, when the cells see each other.
+    const LinkNode& first = one.position < other.position ? one : other;
+    const LinkNode& second = one.position < other.position ? other : one;
+    if (!first.seen.Has(second.position))
+        return;
+    if (grid.Has(first.position, second.digit))
+        take(size_t(first.position * 9 + second.digit - 1));
+    if (grid.Has(second.position, first.digit))
+        take(size_t(second.position * 9 + first.digit - 1));
+}
+
 // The graph of the grid, with groups: it serves all three kinds of chains (a kind without
 // groups leaves the group nodes out), so the one of the last grid is kept. Between cells the
 // links and their order are the same with groups or without: the groups come after the cells.
@@ -103,12 +135,12 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
         const LinkNode& last = graph.Node(end);
         if (first.digit != last.digit && (first.position < 0 || last.position < 0))
             return; // ends of two digits are told as cells; a group there is rare, left out
-        const CandidateSet goes = graph.Excluded(start) & graph.Excluded(end);
         const size_t length = size_t(links[size_t(2 * end + 1)] + 1);
         std::vector<size_t> gained;
-        for (size_t candidate = goes._Find_first(); candidate < goes.size(); candidate = goes._Find_next(candidate))
+        ForEachExcludedByBoth(grid, graph, first, last, [&](size_t candidate) {
             if (shortest[candidate] < 0 || chains[size_t(shortest[candidate])].size() > length)
                 gained.push_back(candidate);
+        });
         if (gained.empty())
             return;
         std::vector<int> nodes;

@@ -2,7 +2,7 @@
 // What was worked out for the last grid seen, kept per thread. The ladder calls its finders
 // one after another on the same grid; where they rest on the same work (the digits' places
 // in the units, the link graph of the three kinds of chains, the search for finned and
-// sashimi fish of one size), it is done once per grid.
+// sashimi fish of one size, the rectangles of the unique rectangles), it is done once per grid.
 #include "CandidateGrid.h"
 
 #include <optional>

@@ -72,7 +72,7 @@ void Group(const std::vector<uint64_t>& keys, int nodeCount, std::vector<Link>& 
 LinkGraph::LinkGraph(const CandidateGrid& grid)
 {
     candidateNode.fill(-1);
-    std::array<CellSet, 9> cellsOfDigit; // the places of each digit in the grid
+    nodes.reserve(81 * 9);
     for (int position = 0; position < 81; ++position)
         for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1)) {
             const int digit = DigitOf(rest);
@@ -80,7 +80,7 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
             cell.Add(position);
             cellsOfDigit[size_t(digit - 1)].Add(position);
             candidateNode[size_t(position * 9 + digit - 1)] = int(nodes.size());
-            nodes.push_back({ cell, digit, position });
+            nodes.push_back({ cell, PeersOf[position], digit, position });
         }
     cellNodeCount = NodeCount();
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
@@ -94,7 +94,8 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
                     continue;
                 group = NodeCount();
                 groupsOfDigit[size_t(digit - 1)].push_back(group);
-                nodes.push_back({ CellsAt(block, slots), digit, -1 });
+                const CellSet cells = CellsAt(block, slots);
+                nodes.push_back({ cells, SeenByAllOf(cells), digit, -1 });
             }
 
     std::vector<uint64_t> strongKeys;
@@ -112,26 +113,19 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
             AddUnitLinks(unit, digit, places[size_t(unit)][size_t(digit - 1)], strongKeys);
     Group(strongKeys, NodeCount(), strong, strongStart);
 
+    weakStart.reserve(nodes.size() + 1);
     weakStart.assign(1, 0);
-    excluded.resize(nodes.size());
+    weak.reserve(nodes.size() * 16);
     for (int node = 0; node < NodeCount(); ++node) {
         const LinkNode& from = nodes[size_t(node)];
-        CandidateSet& goes = excluded[size_t(node)];
         if (from.position >= 0)
-            for (uint16_t rest = grid.Candidates(from.position) & ~DigitBit(from.digit); rest; rest &= uint16_t(rest - 1)) {
-                const size_t candidate = size_t(from.position * 9 + DigitOf(rest) - 1);
-                weak.push_back({ candidateNode[candidate], true });
-                goes.set(candidate);
-            }
-        const CellSet seen = SeenByAllOf(from.cells);
-        const CellSet seenPlaces = seen & cellsOfDigit[size_t(from.digit - 1)];
-        for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1)) {
-            const size_t candidate = size_t(position * 9 + from.digit - 1);
-            weak.push_back({ candidateNode[candidate], false });
-            goes.set(candidate);
-        }
+            for (uint16_t rest = grid.Candidates(from.position) & ~DigitBit(from.digit); rest; rest &= uint16_t(rest - 1))
+                weak.push_back({ candidateNode[size_t(from.position * 9 + DigitOf(rest) - 1)], true });
+        const CellSet seenPlaces = from.seen & cellsOfDigit[size_t(from.digit - 1)];
+        for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1))
+            weak.push_back({ candidateNode[size_t(position * 9 + from.digit - 1)], false });
         for (const int group : groupsOfDigit[size_t(from.digit - 1)])
-            if ((nodes[size_t(group)].cells & seen) == nodes[size_t(group)].cells)
+            if ((nodes[size_t(group)].cells & from.seen) == nodes[size_t(group)].cells)
                 weak.push_back({ group, false });
         weakStart.push_back(int(weak.size()));
     }
@@ -178,8 +172,16 @@ void LinkGraph::AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<ui
             keys.push_back(LinkKey(second, first, false));
         }
     };
-    if (DigitCount(slots) < 2 || DigitCount(slots) > 6)
+    const int count = DigitCount(slots);
+    if (count < 2 || count > 6)
         return;
+    if (count == 2) { // the common case: two places, two cells
+        const int first = candidateNode[size_t(UnitCells[unit][std::countr_zero(slots)] * 9 + digit - 1)];
+        const int second = candidateNode[size_t(UnitCells[unit][std::bit_width(slots) - 1] * 9 + digit - 1)];
+        keys.push_back(LinkKey(first, second, false));
+        keys.push_back(LinkKey(second, first, false));
+        return;
+    }
     for (const uint16_t segment : SegmentsOf(unit))
         split(slots & segment);
     for (uint16_t rest = slots; rest; rest &= uint16_t(rest - 1))

@@ -8,15 +8,12 @@
 #include "CellSet.h"
 
 #include <array>
-#include <bitset>
 #include <span>
 #include <vector>
 
-// A set of candidates, candidate position * 9 + digit - 1.
-using CandidateSet = std::bitset<81 * 9>;
-
 struct LinkNode {
     CellSet cells;
+    CellSet seen; // the cells that see all of them
     int digit;
     int position; // the cell of a node of one cell, -1 for a group
 };
@@ -36,9 +33,8 @@ public:
     const LinkNode& Node(int node) const { return nodes[size_t(node)]; }
     std::span<const Link> StrongLinks(int node) const { return LinksOf(strong, strongStart, node); }
     std::span<const Link> WeakLinks(int node) const { return LinksOf(weak, weakStart, node); }
-    // The candidates that go when the node holds its digit: the digit in every cell that
-    // sees all of the node's cells and, for a node of one cell, the cell's other digits.
-    const CandidateSet& Excluded(int node) const { return excluded[size_t(node)]; }
+    // The cells where the digit is a candidate.
+    const CellSet& PlacesOf(int digit) const { return cellsOfDigit[size_t(digit - 1)]; }
 
 private:
     // The links of each node lie together in one list, those of node n from start[n] on.
@@ -61,5 +57,5 @@ private:
     std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
     std::vector<Link> strong, weak;
     std::vector<int> strongStart, weakStart;
-    std::vector<CandidateSet> excluded;
+    std::array<CellSet, 9> cellsOfDigit;
 };

@@ -7,6 +7,7 @@
 #include "DigitMasks.h"
 #include "Finders.h"
 #include "GridGeometry.h"
+#include "LastGridCache.h"
 #include "StepNumbering.h"
 
 #include <algorithm>
@@ -30,10 +31,11 @@ std::array<std::pair<uint16_t, uint16_t>, 2> BothWays(const Rectangle& rectangle
     return { { { rectangle.x, rectangle.y }, { rectangle.y, rectangle.x } } };
 }
 
-// Calls found(rectangle) for every rectangle of empty cells in two rows, two columns and
-// two blocks, once for each pair of digits that all four corners have.
-template <class Found> void ForEachRectangle(const CandidateGrid& grid, const Found& found)
+// Every rectangle of empty cells in two rows, two columns and two blocks, once for each
+// pair of digits that all four corners have.
+std::vector<Rectangle> RectanglesOf(const CandidateGrid& grid)
 {
+    std::vector<Rectangle> rectangles;
     for (int row1 = 0; row1 < 9; ++row1)
         for (int row2 = row1 + 1; row2 < 9; ++row2)
             for (int column1 = 0; column1 < 9; ++column1)
@@ -47,8 +49,18 @@ template <class Found> void ForEachRectangle(const CandidateGrid& grid, const Fo
                         common &= grid.Candidates(corner); // a filled cell has none
                     for (uint16_t xs = common; xs; xs &= uint16_t(xs - 1))
                         for (uint16_t ys = xs & uint16_t(xs - 1); ys; ys &= uint16_t(ys - 1))
-                            found(Rectangle{ corners, uint16_t(xs & -xs), uint16_t(ys & -ys) });
+                            rectangles.push_back({ corners, uint16_t(xs & -xs), uint16_t(ys & -ys) });
                 }
+    return rectangles;
+}
+
+// Calls found(rectangle) for each of them. The five finders look at the rectangles of the
+// same grid one after another: they are listed once per grid.
+template <class Found> void ForEachRectangle(const CandidateGrid& grid, const Found& found)
+{
+    thread_local LastGridCache<std::vector<Rectangle>> kept;
+    for (const Rectangle& rectangle : kept.Of(grid, RectanglesOf))
+        found(rectangle);
 }
 
 // The corners whose candidates are x and y only, as bits 0..3.

@@ -9,6 +9,7 @@ struct CellSet {
 
     constexpr void Add(int cell) { (cell < 64 ? low : high) |= uint64_t(1) << (cell & 63); }
     constexpr void Remove(int cell) { (cell < 64 ? low : high) &= ~(uint64_t(1) << (cell & 63)); }
+    constexpr bool Has(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1; }
 
     // The first position in the set at or after `from`, or 81 when there is none.
     int NextFrom(int from) const
