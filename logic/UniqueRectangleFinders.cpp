@@ -11,12 +11,14 @@
 #include "StepNumbering.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 struct Rectangle {
     std::array<int, 4> corners; // positions in reading order: two in the upper row, two in the lower
     uint16_t x;                 // the two digits, as bits, x the lower
     uint16_t y;
+    unsigned plain;             // the corners whose candidates are x and y only, as bits 0..3
 };
 
 // Corner i shares its row with corner i ^ 1, its column with corner i ^ 2; 3 - i is opposite.
@@ -31,8 +33,19 @@ std::array<std::pair<uint16_t, uint16_t>, 2> BothWays(const Rectangle& rectangle
     return { { { rectangle.x, rectangle.y }, { rectangle.y, rectangle.x } } };
 }
 
-// Every rectangle of empty cells in two rows, two columns and two blocks, once for each
-// pair of digits that all four corners have.
+// The corners whose candidates are x and y only, as bits 0..3.
+unsigned PlainCorners(const CandidateGrid& grid, const std::array<int, 4>& corners, uint16_t xy)
+{
+    unsigned plain = 0;
+    for (int corner = 0; corner < 4; ++corner)
+        if (grid.Candidates(corners[corner]) == xy)
+            plain |= 1u << corner;
+    return plain;
+}
+
+// Every rectangle of empty cells in two rows, two columns and two blocks with a corner that
+// has only two candidates, once for each such pair of digits that all four corners have
+// (by x, then y): each of the patterns has such a corner.
 std::vector<Rectangle> RectanglesOf(const CandidateGrid& grid)
 {
     std::vector<Rectangle> rectangles;
@@ -47,9 +60,20 @@ std::vector<Rectangle> RectanglesOf(const CandidateGrid& grid)
                     uint16_t common = AllDigits;
                     for (const int corner : corners)
                         common &= grid.Candidates(corner); // a filled cell has none
-                    for (uint16_t xs = common; xs; xs &= uint16_t(xs - 1))
-                        for (uint16_t ys = xs & uint16_t(xs - 1); ys; ys &= uint16_t(ys - 1))
-                            rectangles.push_back({ corners, uint16_t(xs & -xs), uint16_t(ys & -ys) });
+                    std::array<uint16_t, 4> pairs{}; // the corners' own pairs, at most one each
+                    int count = 0;
+                    for (const int corner : corners) {
+                        const uint16_t pair = grid.Candidates(corner);
+                        if (DigitCount(pair) == 2 && (pair & ~common) == 0
+                            && std::find(pairs.begin(), pairs.begin() + count, pair) == pairs.begin() + count)
+                            pairs[size_t(count++)] = pair;
+                    }
+                    std::sort(pairs.begin(), pairs.begin() + count, [](uint16_t one, uint16_t other) {
+                        return std::pair(one & -one, one) < std::pair(other & -other, other);
+                    });
+                    for (const uint16_t pair : std::span(pairs.data(), size_t(count)))
+                        rectangles.push_back(
+                            { corners, uint16_t(pair & -pair), uint16_t(pair & (pair - 1)), PlainCorners(grid, corners, pair) });
                 }
     return rectangles;
 }
@@ -61,16 +85,6 @@ template <class Found> void ForEachRectangle(const CandidateGrid& grid, const Fo
     thread_local LastGridCache<std::vector<Rectangle>> kept;
     for (const Rectangle& rectangle : kept.Of(grid, RectanglesOf))
         found(rectangle);
-}
-
-// The corners whose candidates are x and y only, as bits 0..3.
-unsigned PlainCorners(const CandidateGrid& grid, const Rectangle& rectangle)
-{
-    unsigned plain = 0;
-    for (int corner = 0; corner < 4; ++corner)
-        if (grid.Candidates(rectangle.corners[corner]) == (rectangle.x | rectangle.y))
-            plain |= 1u << corner;
-    return plain;
 }
 
 // The corners' cells: the plain ones, then the others, each in reading order.
@@ -106,7 +120,7 @@ std::vector<int> SharedUnits(int position, int other)
 template <class Found> void ForEachRectangleWithTwoExtras(const CandidateGrid& grid, const Found& found)
 {
     ForEachRectangle(grid, [&](const Rectangle& rectangle) {
-        const unsigned plain = PlainCorners(grid, rectangle);
+        const unsigned plain = rectangle.plain;
         if (DigitCount(plain) != 2)
             return;
         const std::array<int, 2> extras = OtherTwo(rectangle, plain);
@@ -120,7 +134,7 @@ std::vector<Step> FindUniqueRectangles1(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
     ForEachRectangle(grid, [&](const Rectangle& rectangle) {
-        const unsigned plain = PlainCorners(grid, rectangle);
+        const unsigned plain = rectangle.plain;
         if (DigitCount(plain) != 3)
             return;
         const int fourth = CellIndex(rectangle.corners[std::countr_zero(~plain & 0xF)]);
@@ -135,7 +149,7 @@ std::vector<Step> FindUniqueRectangles2(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
     ForEachRectangle(grid, [&](const Rectangle& rectangle) {
-        const unsigned plain = PlainCorners(grid, rectangle);
+        const unsigned plain = rectangle.plain;
         if (DigitCount(plain) != 2)
             return;
         const std::array<int, 2> extras = OtherTwo(rectangle, plain);
@@ -215,7 +229,7 @@ std::vector<Step> FindHiddenRectangles(const CandidateGrid& grid)
 {
     std::vector<Step> steps;
     ForEachRectangle(grid, [&](const Rectangle& rectangle) {
-        const unsigned plain = PlainCorners(grid, rectangle);
+        const unsigned plain = rectangle.plain;
         for (int corner = 0; corner < 4; ++corner) {
             if (!(plain >> corner & 1))
                 continue;
