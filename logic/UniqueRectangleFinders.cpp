@@ -78,12 +78,18 @@ std::vector<Rectangle> RectanglesOf(const CandidateGrid& grid)
     return rectangles;
 }
 
-// Calls found(rectangle) for each of them. The five finders look at the rectangles of the
-// same grid one after another: they are listed once per grid.
-template <class Found> void ForEachRectangle(const CandidateGrid& grid, const Found& found)
+// The same, listed once per grid: the five finders look at the rectangles of the same
+// grid one after another.
+const std::vector<Rectangle>& KeptRectanglesOf(const CandidateGrid& grid)
 {
     thread_local LastGridCache<std::vector<Rectangle>> kept;
-    for (const Rectangle& rectangle : kept.Of(grid, RectanglesOf))
+    return kept.Of(grid, RectanglesOf);
+}
+
+// Calls found(rectangle) for each of them.
+template <class Found> void ForEachRectangle(const CandidateGrid& grid, const Found& found)
+{
+    for (const Rectangle& rectangle : KeptRectanglesOf(grid))
         found(rectangle);
 }
 
