@@ -18,6 +18,29 @@ std::span<const uint16_t> SegmentsOf(int unit)
     return BlockSegments;
 }
 
+// For each set of slots that is not empty, the first segment that holds them all; -1 when
+// none does (and for the empty set).
+template <size_t Count> constexpr std::array<int8_t, 512> SegmentTable(const std::array<uint16_t, Count>& segments)
+{
+    std::array<int8_t, 512> table{};
+    for (size_t slots = 0; slots < table.size(); ++slots) {
+        table[slots] = -1;
+        for (size_t segment = 0; segment < Count && slots != 0; ++segment)
+            if ((slots & ~size_t(segments[segment])) == 0) {
+                table[slots] = int8_t(segment);
+                break;
+            }
+    }
+    return table;
+}
+constexpr std::array<int8_t, 512> LineSegmentOf = SegmentTable(LineSegments);
+constexpr std::array<int8_t, 512> BlockSegmentOf = SegmentTable(BlockSegments);
+
+int SegmentHolding(int unit, uint16_t slots)
+{
+    return unit < FirstBlockUnit ? LineSegmentOf[slots] : BlockSegmentOf[slots];
+}
+
 CellSet CellsAt(int unit, uint16_t slots)
 {
     CellSet cells;
@@ -138,11 +161,9 @@ int LinkGraph::NodeOf(int digit, int unit, uint16_t slots, uint16_t places) cons
     // A group is all the places of the digit in one segment of the unit: in a block, a segment
     // of the block; in a row or column, its three cells in one block, a row or column segment
     // of that block.
-    const std::span<const uint16_t> segments = SegmentsOf(unit);
-    const auto segment = std::ranges::find_if(segments, [&](uint16_t cells) { return (slots & ~cells) == 0; });
-    if (segment == segments.end() || slots != (places & *segment))
+    const int index = SegmentHolding(unit, slots);
+    if (index < 0 || slots != (places & SegmentsOf(unit)[size_t(index)]))
         return -1;
-    const int index = int(segment - segments.begin());
     int block = 0, blockSegment = 0;
     if (unit >= FirstBlockUnit) {
         block = unit - FirstBlockUnit;
@@ -163,8 +184,8 @@ int LinkGraph::NodeOf(int digit, int unit, uint16_t slots, uint16_t places) cons
 void LinkGraph::AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const
 {
     const auto split = [&](uint16_t part) {
-        if (part == 0 || part == slots)
-            return;
+        if (part == 0 || part == slots || SegmentHolding(unit, part) < 0 || SegmentHolding(unit, slots & ~part) < 0)
+            return; // a part that is no node
         const int first = NodeOf(digit, unit, part, slots);
         const int second = NodeOf(digit, unit, uint16_t(slots & ~part), slots);
         if (first >= 0 && second >= 0) {
