@@ -11,6 +11,7 @@
 #include "LinkGraph.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 // Chains of two nodes are a strong link alone (no more than locked candidates show); the
@@ -111,6 +112,42 @@ const LinkGraph& GraphOf(const CandidateGrid& grid)
     return graphs.Of(grid, [](const CandidateGrid& of) { return LinkGraph(of); });
 }
 
+// The steps a kind of chain may take from each state of the search, a node taken out (2 x
+// node) or put in (2 x node + 1): from a node taken out along its strong links to a node put
+// in, from a node put in along its weak links to a node taken out. A node that the kind leaves
+// without a strong link would end every chain that takes it out there: no step goes to it
+// (a chain ends with a node put in).
+struct StateLinks {
+    std::vector<int> start; // the steps of state s are to[start[s]] .. to[start[s + 1] - 1]
+    std::vector<int> to;
+    std::span<const int> From(int state) const
+    {
+        return { to.data() + start[size_t(state)], to.data() + start[size_t(state) + 1] };
+    }
+};
+
+StateLinks StateLinksOf(const LinkGraph& graph, const ChainKind& kind)
+{
+    std::vector<char> continues(size_t(graph.NodeCount()));
+    for (int node = 0; node < graph.NodeCount(); ++node)
+        continues[size_t(node)] = std::ranges::any_of(
+            graph.StrongLinks(node), [&](const Link& link) { return Allows(kind, graph, link, true); });
+    StateLinks links;
+    links.start.reserve(size_t(2 * graph.NodeCount()) + 1);
+    links.start.push_back(0);
+    for (int node = 0; node < graph.NodeCount(); ++node) {
+        for (const Link& link : graph.StrongLinks(node))
+            if (Allows(kind, graph, link, true))
+                links.to.push_back(2 * link.to + 1);
+        links.start.push_back(int(links.to.size()));
+        for (const Link& link : graph.WeakLinks(node))
+            if (Allows(kind, graph, link, false) && continues[size_t(link.to)])
+                links.to.push_back(2 * link.to);
+        links.start.push_back(int(links.to.size()));
+    }
+    return links;
+}
+
 std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
 {
     const LinkGraph& graph = GraphOf(grid);
@@ -118,12 +155,7 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
     std::vector<int> reachedFrom(states, -1), parent(states), links(states);
     std::vector<int> queue(states); // each state enters the queue at most once per start
-    // A node that the kind leaves without a strong link ends every chain that takes it out
-    // there: the search does not go to it (a chain ends with a node put in).
-    std::vector<char> continues(size_t(graph.NodeCount()));
-    for (int node = 0; node < graph.NodeCount(); ++node)
-        continues[size_t(node)] = std::ranges::any_of(
-            graph.StrongLinks(node), [&](const Link& link) { return Allows(kind, graph, link, true); });
+    const StateLinks next = StateLinksOf(graph, kind);
     std::vector<std::vector<int>> chains;
     std::array<int, 81 * 9> shortest; // per candidate, the shortest chain that removes it
     shortest.fill(-1);
@@ -169,15 +201,13 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
                 conclude(start, state / 2);
             if (links[size_t(state)] + 1 == MaxChainNodes)
                 continue;
-            for (const Link& link : bolOn ? graph.WeakLinks(state / 2) : graph.StrongLinks(state / 2)) {
-                const int next = 2 * link.to + !bolOn;
-                if (reachedFrom[size_t(next)] == start || !Allows(kind, graph, link, !bolOn)
-                    || (bolOn && !continues[size_t(link.to)]))
+            for (const int to : next.From(state)) {
+                if (reachedFrom[size_t(to)] == start)
                     continue;
-                reachedFrom[size_t(next)] = start;
-                parent[size_t(next)] = state;
-                links[size_t(next)] = links[size_t(state)] + 1;
-                queue[queued++] = next;
+                reachedFrom[size_t(to)] = start;
+                parent[size_t(to)] = state;
+                links[size_t(to)] = links[size_t(state)] + 1;
+                queue[queued++] = to;
             }
         }
     }
