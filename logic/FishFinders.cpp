@@ -9,6 +9,7 @@
 #include "StepNumbering.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // The places of one digit in the nine lines of one kind (base 0 for rows, FirstColumnUnit
@@ -109,60 +110,84 @@ struct ShapedFish {
     Step step;
 };
 
-// The finned and sashimi fish with n base lines, each with two places or more, whose places
-// outside one block lie in n cover lines, each cover line holding a place of the base lines:
-// the fin lies in the block.
+// The finned and sashimi fish of a digit with n base lines, each with two places or more,
+// whose places outside one block lie in n cover lines, each cover line holding a place of the
+// base lines: the fin lies in the block.
+std::vector<ShapedFish> FinnedFishOfDigit(
+    const CandidateGrid& grid, const CandidateGrid::UnitDigitPlaces& places, int n, int digit)
+{
+    std::vector<ShapedFish> fish;
+    for (const int base : { 0, FirstColumnUnit }) {
+        const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
+        const std::array<uint16_t, 9> crossLines = LinesOf(places, digit, FirstColumnUnit - base);
+        for (int block = 0; block < 9; ++block) {
+            // A fin and a cell that loses the digit: two places in the block at least.
+            if (DigitCount(places[FirstBlockUnit + block][digit - 1]) < 2)
+                continue;
+            // The base lines and the cross lines through the block, as masks of line numbers.
+            const int baseBand = base == 0 ? block / 3 : block % 3;
+            const uint16_t band = uint16_t(7u << 3 * baseBand);
+            const uint16_t crossing = uint16_t(7u << 3 * (base == 0 ? block % 3 : block / 3));
+            CoverItems items; // the lines by their places outside the block
+            for (int line = 0; line < 9; ++line)
+                if (DigitCount(lines[line]) >= 2) {
+                    items.masks[items.count] = band >> line & 1 ? uint16_t(lines[line] & ~crossing) : lines[line];
+                    items.ids[items.count++] = uint8_t(line);
+                }
+            ForEachChoiceWithin(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t outside) {
+                const uint16_t baseLines = Gather(chosen, items.ids.data());
+                uint16_t inBlock = 0;
+                for (uint16_t rest = baseLines & band; rest; rest &= uint16_t(rest - 1))
+                    inBlock |= lines[std::countr_zero(rest)] & crossing;
+                // The cover lines: those that the places outside the block need, and enough
+                // of the cross lines through the block with places in it.
+                const uint16_t spare = inBlock & ~outside;
+                for (uint16_t extra = 0;; extra = (extra - spare) & spare) {
+                    const uint16_t coverLines = outside | extra;
+                    // A cell that loses the digit: in the block, a cover line, no base line.
+                    bool bolRemoves = false;
+                    for (uint16_t rest = coverLines & crossing; rest; rest &= uint16_t(rest - 1))
+                        bolRemoves |= (crossLines[std::countr_zero(rest)] & band & ~baseLines) != 0;
+                    const FinShape shape = DigitCount(coverLines) == n && bolRemoves
+                        ? ShapeOf(lines, baseLines, coverLines)
+                        : FinShape::None;
+                    if (shape != FinShape::None) {
+                        Step step = FishStep(grid, FinnedFishTechnique(n, shape), digit, base, lines, baseLines,
+                            coverLines, [&](int position) { return BlockOf(position) == block; });
+                        step.units.push_back(UnitAt(FirstBlockUnit + block));
+                        fish.push_back({ shape, std::move(step) });
+                    }
+                    if (extra == spare)
+                        break;
+                }
+            });
+        }
+    }
+    return fish;
+}
+
+// The same for every digit, in the order of the digits. A digit's fish rest on its places
+// alone, and from one round of the ladder to the next most digits keep theirs: each digit's
+// fish are kept per thread with its places in the rows and looked for again only when these
+// have changed.
 std::vector<ShapedFish> FinnedFishOf(const CandidateGrid& grid, int n)
 {
+    struct Kept {
+        std::optional<std::array<uint16_t, 9>> rows;
+        std::vector<ShapedFish> fish;
+    };
+    thread_local std::array<std::array<Kept, 9>, 2> keptOfSize; // of 2 and of 3 base lines
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<ShapedFish> fish;
-    for (int digit = 1; digit <= 9; ++digit)
-        for (const int base : { 0, FirstColumnUnit }) {
-            const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
-            const std::array<uint16_t, 9> crossLines = LinesOf(places, digit, FirstColumnUnit - base);
-            for (int block = 0; block < 9; ++block) {
-                // A fin and a cell that loses the digit: two places in the block at least.
-                if (DigitCount(places[FirstBlockUnit + block][digit - 1]) < 2)
-                    continue;
-                // The base lines and the cross lines through the block, as masks of line numbers.
-                const int baseBand = base == 0 ? block / 3 : block % 3;
-                const uint16_t band = uint16_t(7u << 3 * baseBand);
-                const uint16_t crossing = uint16_t(7u << 3 * (base == 0 ? block % 3 : block / 3));
-                CoverItems items; // the lines by their places outside the block
-                for (int line = 0; line < 9; ++line)
-                    if (DigitCount(lines[line]) >= 2) {
-                        items.masks[items.count] = band >> line & 1 ? uint16_t(lines[line] & ~crossing) : lines[line];
-                        items.ids[items.count++] = uint8_t(line);
-                    }
-                ForEachChoiceWithin(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t outside) {
-                    const uint16_t baseLines = Gather(chosen, items.ids.data());
-                    uint16_t inBlock = 0;
-                    for (uint16_t rest = baseLines & band; rest; rest &= uint16_t(rest - 1))
-                        inBlock |= lines[std::countr_zero(rest)] & crossing;
-                    // The cover lines: those that the places outside the block need, and enough
-                    // of the cross lines through the block with places in it.
-                    const uint16_t spare = inBlock & ~outside;
-                    for (uint16_t extra = 0;; extra = (extra - spare) & spare) {
-                        const uint16_t coverLines = outside | extra;
-                        // A cell that loses the digit: in the block, a cover line, no base line.
-                        bool bolRemoves = false;
-                        for (uint16_t rest = coverLines & crossing; rest; rest &= uint16_t(rest - 1))
-                            bolRemoves |= (crossLines[std::countr_zero(rest)] & band & ~baseLines) != 0;
-                        const FinShape shape = DigitCount(coverLines) == n && bolRemoves
-                            ? ShapeOf(lines, baseLines, coverLines)
-                            : FinShape::None;
-                        if (shape != FinShape::None) {
-                            Step step = FishStep(grid, FinnedFishTechnique(n, shape), digit, base, lines, baseLines,
-                                coverLines, [&](int position) { return BlockOf(position) == block; });
-                            step.units.push_back(UnitAt(FirstBlockUnit + block));
-                            fish.push_back({ shape, std::move(step) });
-                        }
-                        if (extra == spare)
-                            break;
-                    }
-                });
-            }
+    for (int digit = 1; digit <= 9; ++digit) {
+        Kept& kept = keptOfSize[size_t(n - 2)][size_t(digit - 1)];
+        const std::array<uint16_t, 9> rows = LinesOf(places, digit, 0);
+        if (kept.rows != rows) {
+            kept.rows = rows;
+            kept.fish = FinnedFishOfDigit(grid, places, n, digit);
         }
+        fish.insert(fish.end(), kept.fish.begin(), kept.fish.end());
+    }
     return fish;
 }
 
