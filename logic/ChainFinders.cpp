@@ -77,8 +77,8 @@ Step ChainStep(Technique technique, const LinkGraph& graph, const std::vector<in
 // cell that sees all of its cells, and a node of one cell takes the cell's other digits.
 // Nodes of two digits are both of one cell.
 template <class Take>
-void ForEachExcludedByBoth(const CandidateGrid& grid, const LinkGraph& graph, const LinkNode& one, const LinkNode& other,
-    const Take& take)
+void ForEachExcludedByBoth(
+    const CandidateGrid& grid, const LinkGraph& graph, const LinkNode& one, const LinkNode& other, const Take& take)
 {
     if (one.digit == other.digit) {
         const CellSet cells = one.seen & other.seen & graph.PlacesOf(one.digit);

@@ -2,6 +2,7 @@
 // join its cells into clusters; along a chain of strong links the cells take turns, so
 // cells an odd number of links apart have opposite colours (one of them holds the digit)
 // and cells an even number apart the same colour (both hold it or neither does).
+#include "DigitCache.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "LinkPaths.h"
@@ -32,9 +33,9 @@ Step ColourStep(Technique technique, const std::vector<int>& path, int digit, bo
 
 std::vector<Step> FindColourTraps(const CandidateGrid& grid)
 {
-    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
-    for (int digit = 1; digit <= 9; ++digit)
+    thread_local DigitCache<std::vector<Step>> kept;
+    return StepsOfEveryDigit(grid, kept, [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
+        std::vector<Step> steps;
         ForEachLinkedPair(StrongLinksOf(places, digit), [&](int start, int end, const LinkPaths& paths) {
             if (paths.distance[end] % 2 == 0)
                 return;
@@ -43,14 +44,15 @@ std::vector<Step> FindColourTraps(const CandidateGrid& grid)
                 steps.push_back(
                     ColourStep(Technique::ColourTrap, paths.To(end), digit, false, std::move(eliminations)));
         });
-    return steps;
+        return steps;
+    });
 }
 
 std::vector<Step> FindColourWraps(const CandidateGrid& grid)
 {
-    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
-    for (int digit = 1; digit <= 9; ++digit)
+    thread_local DigitCache<std::vector<Step>> kept;
+    return StepsOfEveryDigit(grid, kept, [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
+        std::vector<Step> steps;
         ForEachLinkedPair(StrongLinksOf(places, digit), [&](int start, int end, const LinkPaths& paths) {
             // If start held the digit, so would end, which sees it: start's colour is false.
             if (paths.distance[end] % 2 != 0 || !Sees(start, end))
@@ -61,5 +63,6 @@ std::vector<Step> FindColourWraps(const CandidateGrid& grid)
                     eliminations.push_back({ CellIndex(position), digit });
             steps.push_back(ColourStep(Technique::ColourWrap, paths.To(end), digit, true, std::move(eliminations)));
         });
-    return steps;
+        return steps;
+    });
 }

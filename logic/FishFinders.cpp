@@ -3,13 +3,13 @@
 // sashimi fish: the base lines have more places (the fin), all in one block; either the fish
 // holds or a fin does, and both take the digit from the cover lines' cells in that block.
 #include "Covers.h"
+#include "DigitCache.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "LastGridCache.h"
 #include "StepNumbering.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 // The places of one digit in the nine lines of one kind (base 0 for rows, FirstColumnUnit
@@ -60,9 +60,9 @@ bool RemovesAny(const std::array<uint16_t, 9>& crossLines, uint16_t baseLines, u
 
 std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique)
 {
-    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
-    for (int digit = 1; digit <= 9; ++digit)
+    thread_local std::array<DigitCache<std::vector<Step>>, 3> keptOfSize; // of 2, 3 and 4 base lines
+    const auto ofDigit = [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
+        std::vector<Step> steps;
         for (const int base : { 0, FirstColumnUnit }) {
             const std::array<uint16_t, 9> lines = LinesOf(places, digit, base);
             const std::array<uint16_t, 9> crossLines = LinesOf(places, digit, FirstColumnUnit - base);
@@ -74,7 +74,9 @@ std::vector<Step> FindFish(const CandidateGrid& grid, int n, Technique technique
                         FishStep(grid, technique, digit, base, lines, baseLines, coverLines, [](int) { return true; }));
             });
         }
-    return steps;
+        return steps;
+    };
+    return StepsOfEveryDigit(grid, keptOfSize[size_t(n - 2)], ofDigit);
 }
 
 enum class FinShape { None, Finned, Sashimi };
@@ -166,27 +168,16 @@ std::vector<ShapedFish> FinnedFishOfDigit(
     return fish;
 }
 
-// The same for every digit, in the order of the digits. A digit's fish rest on its places
-// alone, and from one round of the ladder to the next most digits keep theirs: each digit's
-// fish are kept per thread with its places in the rows and looked for again only when these
-// have changed.
+// The same for every digit, in the order of the digits; each digit's are kept (DigitCache.h).
 std::vector<ShapedFish> FinnedFishOf(const CandidateGrid& grid, int n)
 {
-    struct Kept {
-        std::optional<std::array<uint16_t, 9>> rows;
-        std::vector<ShapedFish> fish;
-    };
-    thread_local std::array<std::array<Kept, 9>, 2> keptOfSize; // of 2 and of 3 base lines
+    thread_local std::array<DigitCache<std::vector<ShapedFish>>, 2> keptOfSize; // of 2 and of 3 base lines
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     std::vector<ShapedFish> fish;
     for (int digit = 1; digit <= 9; ++digit) {
-        Kept& kept = keptOfSize[size_t(n - 2)][size_t(digit - 1)];
-        const std::array<uint16_t, 9> rows = LinesOf(places, digit, 0);
-        if (kept.rows != rows) {
-            kept.rows = rows;
-            kept.fish = FinnedFishOfDigit(grid, places, n, digit);
-        }
-        fish.insert(fish.end(), kept.fish.begin(), kept.fish.end());
+        const std::vector<ShapedFish>& ofDigit = keptOfSize[size_t(n - 2)].Of(
+            places, digit, [&] { return FinnedFishOfDigit(grid, places, n, digit); });
+        fish.insert(fish.end(), ofDigit.begin(), ofDigit.end());
     }
     return fish;
 }
