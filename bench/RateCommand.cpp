@@ -38,7 +38,7 @@ struct RatedPuzzle {
 RatedPuzzle RatePuzzle(const CellDigits& digits, bool showSteps)
 {
     // The techniques that assume one solution only for a puzzle that has one, counted when
-    // the rating first comes to them; the count is not part of the time of the rating.
+    // one of them first finds something; the count is not part of the time of the rating.
     std::chrono::steady_clock::duration counting{};
     const OneSolution oneSolution([&] {
         const auto start = std::chrono::steady_clock::now();

@@ -55,10 +55,11 @@ std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest, co
     for (const Rung& rung : Ladder()) {
         if (rung.technique > hardest)
             break;
-        if (AssumesOneSolution(rung.technique) && !oneSolution())
+        const bool bolAssumes = AssumesOneSolution(rung.technique);
+        if (bolAssumes && !oneSolution.MayHold())
             continue;
         std::vector<Step> steps = rung.find(grid);
-        if (!steps.empty())
+        if (!steps.empty() && (!bolAssumes || oneSolution()))
             return steps;
     }
     return {};

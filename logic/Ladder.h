@@ -22,6 +22,6 @@ bool AssumesOneSolution(Technique technique);
 
 // Every instance of the simplest technique, up to `hardest`, that finds anything on the
 // grid; empty when none does. The techniques that assume one solution take part only when
-// oneSolution says the puzzle has exactly one; it is asked only when their turn comes.
+// oneSolution says the puzzle has exactly one; it is asked only when one of them finds something.
 std::vector<Step> SimplestSteps(const CandidateGrid& grid, Technique hardest = HardestTechnique,
     const OneSolution& oneSolution = false);

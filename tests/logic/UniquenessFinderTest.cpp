@@ -121,7 +121,7 @@ TEST(Uniqueness, TheLadderUsesThemOnlyWhenToldThePuzzleHasOneSolution)
 }
 
 
-TEST(Uniqueness, TheLadderAsksForTheCountOnceAndOnlyWhenTheirTurnComes)
+TEST(Uniqueness, TheLadderAsksForTheCountOnceAndOnlyWhenOneOfThemFindsSomething)
 {
     int asked = 0;
     const auto counted = [&] {
@@ -133,6 +133,13 @@ TEST(Uniqueness, TheLadderAsksForTheCountOnceAndOnlyWhenTheirTurnComes)
                                  "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..")),
         HardestTechnique, OneSolution(counted));
     EXPECT_TRUE(easy.bolSolved);
+    EXPECT_EQ(asked, 0);
+    // From top1465: XY-chains solve it, so every round that needs them first tried the
+    // rectangles and found none: still no count.
+    const Rating chains = Rate(CandidateGrid(*ParsePuzzle(
+                                   "7.....48....6.1..........2....3..6.52...8..............53.....1.6.1.........4.7..")),
+        HardestTechnique, OneSolution(counted));
+    EXPECT_EQ(chains.hardest, Technique::XYChain);
     EXPECT_EQ(asked, 0);
     // The puzzle above that needs a unique rectangle: asked once in all its rounds.
     const Rating hard = Rate(CandidateGrid(*ParsePuzzle(
