@@ -40,17 +40,17 @@ void Propagation::Place(const Placement& placement)
         cause[placement.position][std::countr_zero(rest)] = mark;
     goneDigits[placement.position] |= others;
     masks[placement.position] = 0;
-    const auto changed = [&](int position) {
+    const auto changed = [&](int position, uint16_t digits) {
         for (const uint8_t unit : UnitsOf[position])
-            changedUnits |= 1u << unit;
+            changedDigits[unit] |= digits;
     };
-    changed(placement.position);
+    changed(placement.position, others);
     for (const uint8_t peer : PeerList[placement.position])
         if (masks[peer] & bit) {
             masks[peer] &= uint16_t(~bit);
             goneDigits[peer] |= bit;
             changedCells.Add(peer);
-            changed(peer);
+            changed(peer, bit);
             cause[peer][placement.digit - 1] = mark;
         }
 }
@@ -74,7 +74,7 @@ int Propagation::LastGonePlace(int unit, int digit) const
 void Propagation::FindSingles(std::vector<Placement>& singles)
 {
     const CellSet cells = std::exchange(changedCells, CellSet{});
-    const uint32_t units = std::exchange(changedUnits, 0u);
+    const std::array<uint16_t, 27> digitsGone = std::exchange(changedDigits, {});
     for (int position = cells.NextFrom(0); position < 81; position = cells.NextFrom(position + 1)) {
         if (values[position] != 0 || DigitCount(masks[position]) > 1)
             continue;
@@ -89,14 +89,16 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
         singles.push_back({ uint8_t(position), uint8_t(DigitOf(masks[position])),
             int8_t(cause[position][gone - 1] - 1), uint8_t(position), uint8_t(gone) });
     }
-    for (uint32_t rest = units; rest; rest &= rest - 1) {
-        const int unit = std::countr_zero(rest);
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        // Only a digit that lost a place in the unit can have one place left, or none.
+        if (digitsGone[size_t(unit)] == 0)
+            continue;
         const UnitPlaces places = PlacesIn(unit, [&](int position) { return masks[position]; });
         uint16_t placed = 0;
         for (const uint8_t cell : UnitCells[unit])
             placed |= values[cell] ? DigitBit(values[cell]) : 0;
-        for (uint16_t digits = uint16_t((AllDigits & ~(places.some | placed)) | places.once); digits;
-             digits &= uint16_t(digits - 1)) {
+        for (uint16_t digits = uint16_t(((AllDigits & ~(places.some | placed)) | places.once) & digitsGone[size_t(unit)]);
+             digits; digits &= uint16_t(digits - 1)) {
             const int digit = std::countr_zero(digits) + 1;
             const int gone = LastGonePlace(unit, digit);
             if (gone < 0)

@@ -54,9 +54,10 @@ private:
     std::array<uint16_t, 81> masks{};
     std::array<uint8_t, 81> values{};
     std::array<uint16_t, 81> goneDigits{};
-    // What changed since the last look for singles: only there can a new one be.
+    // What changed since the last look for singles: only there can a new one be. Per unit
+    // the digits that lost a place in it.
     CellSet changedCells;
-    uint32_t changedUnits = 0;
+    std::array<uint16_t, 27> changedDigits{};
     std::array<std::array<uint8_t, 9>, 81> cause{}; // 1 + the placement that took the digit out; 0 while it is there
     std::array<int8_t, 81> placedBy{};
     std::array<Placement, 81> placements{}; // in the order they were made
