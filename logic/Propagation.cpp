@@ -76,8 +76,8 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
     const CellSet cells = std::exchange(changedCells, CellSet{});
     const std::array<uint16_t, 27> digitsGone = std::exchange(changedDigits, {});
     for (int position = cells.NextFrom(0); position < 81; position = cells.NextFrom(position + 1)) {
-        if (values[position] != 0 || DigitCount(masks[position]) > 1)
-            continue;
+        if (values[position] != 0 || (masks[position] & (masks[position] - 1)) != 0)
+            continue; // filled, or two candidates left at least
         const int gone = LastGoneDigit(position);
         if (gone == 0)
             continue; // the grid's own single (or an empty cell), no consequence of the assumption
@@ -93,26 +93,29 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
         // Only a digit that lost a place in the unit can have one place left, or none.
         if (digitsGone[size_t(unit)] == 0)
             continue;
-        const UnitPlaces places = PlacesIn(unit, [&](int position) { return masks[position]; });
-        uint16_t placed = 0;
-        for (const uint8_t cell : UnitCells[unit])
-            placed |= values[cell] ? DigitBit(values[cell]) : 0;
-        for (uint16_t digits = uint16_t(((AllDigits & ~(places.some | placed)) | places.once) & digitsGone[size_t(unit)]);
-             digits; digits &= uint16_t(digits - 1)) {
+        for (uint16_t digits = digitsGone[size_t(unit)]; digits; digits &= uint16_t(digits - 1)) {
             const int digit = std::countr_zero(digits) + 1;
+            int placesLeft = 0, place = -1;
+            for (const uint8_t cell : UnitCells[unit])
+                if (masks[cell] & DigitBit(digit)) {
+                    ++placesLeft;
+                    place = cell;
+                }
+            const auto placedHere = [&](uint8_t cell) { return values[cell] == digit; };
+            if (placesLeft > 1 || (placesLeft == 0 && std::ranges::any_of(UnitCells[unit], placedHere)))
+                continue;
             const int gone = LastGonePlace(unit, digit);
             if (gone < 0)
                 continue;
-            if (!(places.some & DigitBit(digit))) {
+            if (placesLeft == 0) {
                 contradiction = Contradiction::DigitWithoutPlace;
                 contradictionUnit = unit;
                 contradictionDigit = digit;
                 contradictionPosition = gone;
                 return;
             }
-            const auto holds = [&](uint8_t cell) { return (masks[cell] & DigitBit(digit)) != 0; };
-            const uint8_t place = *std::ranges::find_if(UnitCells[unit], holds);
-            singles.push_back({ place, uint8_t(digit), int8_t(cause[gone][digit - 1] - 1), uint8_t(gone), uint8_t(digit) });
+            singles.push_back(
+                { uint8_t(place), uint8_t(digit), int8_t(cause[gone][digit - 1] - 1), uint8_t(gone), uint8_t(digit) });
         }
     }
 }
