@@ -34,13 +34,13 @@ constexpr ChainKind XChainKind{ Technique::XChain, false, false, true, false };
 constexpr ChainKind XYChainKind{ Technique::XYChain, false, true, false, false };
 constexpr ChainKind AicKind{ Technique::Aic, true, true, true, true };
 
-bool Allows(const ChainKind& kind, const LinkGraph& graph, const Link& link, bool bolStrong)
+template <ChainKind Kind> bool Allows(const LinkGraph& graph, const Link& link, bool bolStrong)
 {
-    if (!kind.bolGroups && link.to >= graph.CellNodeCount())
+    if (!Kind.bolGroups && link.to >= graph.CellNodeCount())
         return false;
     if (bolStrong)
-        return link.bolInCell ? kind.bolStrongInCell : kind.bolStrongBetweenCells;
-    return !link.bolInCell || kind.bolWeakInCell;
+        return link.bolInCell ? Kind.bolStrongInCell : Kind.bolStrongBetweenCells;
+    return !link.bolInCell || Kind.bolWeakInCell;
 }
 
 std::vector<int> CellIndices(const CellSet& cells)
@@ -126,36 +126,37 @@ struct StateLinks {
     }
 };
 
-StateLinks StateLinksOf(const LinkGraph& graph, const ChainKind& kind)
+template <ChainKind Kind> StateLinks StateLinksOf(const LinkGraph& graph)
 {
     std::vector<char> continues(size_t(graph.NodeCount()));
     for (int node = 0; node < graph.NodeCount(); ++node)
         continues[size_t(node)] = std::ranges::any_of(
-            graph.StrongLinks(node), [&](const Link& link) { return Allows(kind, graph, link, true); });
+            graph.StrongLinks(node), [&](const Link& link) { return Allows<Kind>(graph, link, true); });
     StateLinks links;
     links.start.reserve(size_t(2 * graph.NodeCount()) + 1);
     links.start.push_back(0);
+    links.to.reserve(graph.LinkCount());
     for (int node = 0; node < graph.NodeCount(); ++node) {
         for (const Link& link : graph.StrongLinks(node))
-            if (Allows(kind, graph, link, true))
+            if (Allows<Kind>(graph, link, true))
                 links.to.push_back(2 * link.to + 1);
         links.start.push_back(int(links.to.size()));
         for (const Link& link : graph.WeakLinks(node))
-            if (Allows(kind, graph, link, false) && continues[size_t(link.to)])
+            if (Allows<Kind>(graph, link, false) && continues[size_t(link.to)])
                 links.to.push_back(2 * link.to);
         links.start.push_back(int(links.to.size()));
     }
     return links;
 }
 
-std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
+template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid)
 {
     const LinkGraph& graph = GraphOf(grid);
-    const int starts = kind.bolGroups ? graph.NodeCount() : graph.CellNodeCount();
+    const int starts = Kind.bolGroups ? graph.NodeCount() : graph.CellNodeCount();
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
     std::vector<int> reachedFrom(states, -1), parent(states), links(states);
     std::vector<int> queue(states); // each state enters the queue at most once per start
-    const StateLinks next = StateLinksOf(graph, kind);
+    const StateLinks next = StateLinksOf<Kind>(graph);
     std::vector<std::vector<int>> chains;
     std::array<int, 81 * 9> shortest; // per candidate, the shortest chain that removes it
     shortest.fill(-1);
@@ -223,22 +224,22 @@ std::vector<Step> FindChains(const CandidateGrid& grid, const ChainKind& kind)
     std::ranges::stable_sort(order, {}, [&](size_t chain) { return chains[chain].size(); });
     std::vector<Step> steps;
     for (const size_t chain : order)
-        steps.push_back(ChainStep(kind.technique, graph, chains[chain], std::move(eliminations[chain])));
+        steps.push_back(ChainStep(Kind.technique, graph, chains[chain], std::move(eliminations[chain])));
     return steps;
 }
 }
 
 std::vector<Step> FindXChains(const CandidateGrid& grid)
 {
-    return FindChains(grid, XChainKind);
+    return FindChains<XChainKind>(grid);
 }
 
 std::vector<Step> FindXYChains(const CandidateGrid& grid)
 {
-    return FindChains(grid, XYChainKind);
+    return FindChains<XYChainKind>(grid);
 }
 
 std::vector<Step> FindAics(const CandidateGrid& grid)
 {
-    return FindChains(grid, AicKind);
+    return FindChains<AicKind>(grid);
 }

@@ -31,6 +31,7 @@ public:
     // The nodes of one cell come first, numbered 0 to CellNodeCount() - 1; the groups follow.
     int CellNodeCount() const { return cellNodeCount; }
     const LinkNode& Node(int node) const { return nodes[size_t(node)]; }
+    size_t LinkCount() const { return strong.size() + weak.size(); }
     std::span<const Link> StrongLinks(int node) const { return LinksOf(strong, strongStart, node); }
     std::span<const Link> WeakLinks(int node) const { return LinksOf(weak, weakStart, node); }
     // The cells where the digit is a candidate.
