@@ -147,10 +147,33 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
         const CellSet seenPlaces = from.seen & cellsOfDigit[size_t(from.digit - 1)];
         for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1))
             weak.push_back({ candidateNode[size_t(position * 9 + from.digit - 1)], false });
-        for (const int group : groupsOfDigit[size_t(from.digit - 1)])
-            if ((nodes[size_t(group)].cells & from.seen) == nodes[size_t(group)].cells)
-                weak.push_back({ group, false });
+        AddGroupsSeenBy(from);
         weakStart.push_back(int(weak.size()));
+    }
+}
+
+void LinkGraph::AddGroupsSeenBy(const LinkNode& from)
+{
+    const auto add = [&](int group) {
+        if (group >= 0 && (nodes[size_t(group)].cells & from.seen) == nodes[size_t(group)].cells)
+            weak.push_back({ group, false });
+    };
+    if (from.position < 0) {
+        for (const int group : groupsOfDigit[size_t(from.digit - 1)])
+            add(group);
+        return;
+    }
+    // A cell sees all of a group in its own block, or in its row or column in another block:
+    // those are looked up, block by block, in the order of the groups.
+    const int row = RowOf(from.position), column = ColumnOf(from.position), home = BlockOf(from.position);
+    for (int block = 0; block < 9; ++block) {
+        const std::array<int, 6>& groups = groupAt[size_t(block)][size_t(from.digit - 1)];
+        if (block == home)
+            std::ranges::for_each(groups, add);
+        else if (block / 3 == home / 3)
+            add(groups[size_t(row % 3)]);
+        else if (block % 3 == home % 3)
+            add(groups[size_t(3 + column % 3)]);
     }
 }
 

@@ -49,6 +49,8 @@ private:
     // The strong links of a digit in a unit, from its places there (slots), both ways, as
     // keys (LinkKey).
     void AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const;
+    // The weak links of a node to the groups of its digit whose cells it all sees.
+    void AddGroupsSeenBy(const LinkNode& from);
 
     std::vector<LinkNode> nodes;
     int cellNodeCount = 0;
