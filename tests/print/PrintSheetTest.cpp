@@ -210,8 +210,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        QString error;
-        QVERIFY2(PrintSheet(printer, clsPrintSheet(Cells(Board)), error), qPrintable(error));
+        Sentence error;
+        QVERIFY2(PrintSheet(printer, clsPrintSheet(Cells(Board)), error), error.Text().c_str());
 
         QProcess text;
         text.start("pdftotext", { "-layout", pdf, "-" });
