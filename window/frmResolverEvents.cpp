@@ -73,7 +73,7 @@ void frmResolver::closeEvent(QCloseEvent* event)
     storeRetry.stop();
     if (!SaveGame(false, true) && !bolEndingSession) {
         const int answer = dialogs.ShowMessage(std::string("Das aktuelle Spiel konnte nicht gespeichert werden.") + MsgBox::CrLf
-                + module.Message("Grund: %1", store.LastError()) + MsgBox::CrLf + MsgBox::CrLf
+                + module.Message(Sentence{ "Grund: %1", { store.LastError().toStdString() } }) + MsgBox::CrLf + MsgBox::CrLf
                 + "Möchten Sie das Programm trotzdem beenden? Mit \"Nein\" bleibt es offen, und nichts geht verloren.",
             MsgBox::YesNoQuestion, "Zentrow Sudoku");
         if (answer != MsgBox::Yes) {

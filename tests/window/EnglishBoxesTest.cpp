@@ -132,6 +132,12 @@ class EnglishBoxesTest : public WindowTestCase {
             QVERIFY(QDir().mkpath(f->folder.filePath("zentrow-sudoku.lock")));
             clsProgram program(f->storePath, f->dialogs);
             QVERIFY(program.Start(ZENTROW_INVENTORY));
+        } else if (what == "closing in memory") {
+            CloseStore();
+            StartInEnglish(clsSettingsStore::CopyInMemory(f->storePath, {}));
+            f->SetBoard("5");
+            f->dialogs.messages.answers = { MsgBox::No };
+            W().close();
         } else if (what == "printer not reached") {
             f->dialogs.onChoosePrinter = [this](QPrinter& printer) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -218,6 +224,11 @@ private slots:
                                                  "to).\r\nThe file is:\r\n<lock>\r\nThe program works on a copy of your "
                                                  "saved games and settings; nothing you change in this session will be saved." }
                                  << "Zentrow Sudoku";
+        QTest::newRow("closing in memory") // the store's reason too
+            << "closing in memory"
+            << QStringList{ "The current game could not be saved.\r\nReason: this session works in memory only\r\n\r\n"
+                            "Do you want to quit the program anyway? With \"No\" it stays open, and nothing is lost." }
+            << "Zentrow Sudoku";
         QTest::newRow("printer not reached")
             << "printer not reached"
             << QStringList{ "The Zentrow Sudoku Resolver has prepared the printout.\r\nDo you want to edit the printout "
