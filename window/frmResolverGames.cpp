@@ -27,7 +27,7 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
         return false;
     bolStoreFailureTold = true;
     const std::string crlf = MsgBox::CrLf;
-    const Sentence reason{ "Grund: %1", { store.LastError().toStdString() } }; // the store's own reason is German
+    const Sentence reason{ "Grund: %1", { store.LastError().toStdString() } }; // a part: the store's own reason is German
     dialogs.ShowMessage(what + crlf + module.Message(reason) + crlf + "Die Datei ist:" + crlf
             + QDir::toNativeSeparators(store.FilePath()).toStdString() + crlf
             + "Das Programm versucht es weiter und speichert alles, sobald die Datei wieder beschrieben werden kann. "
