@@ -1,10 +1,11 @@
 #pragma once
 // Prints the sheet on a printer: the one the player chose, or whatever the caller set up
 // (a PDF file, for example).
-#include <QString>
+#include "Sentence.h"
 
 class QPrinter;
 class clsPrintSheet;
 
-// Prints one page, portrait; on failure returns false with a German reason.
-bool PrintSheet(QPrinter& printer, const clsPrintSheet& sheet, QString& error);
+// Prints one page, portrait; on failure returns false with the reason, a German sentence
+// (the printer's name a part of it).
+bool PrintSheet(QPrinter& printer, const clsPrintSheet& sheet, Sentence& error);

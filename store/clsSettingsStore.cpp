@@ -16,6 +16,11 @@ QString Fold(const QString& name)
     return name.toCaseFolded();
 }
 
+// The beginning and the end of what the player is told when the file cannot be used,
+// each said in two cases (see WorkInMemory).
+const Sentence NotRead{ "Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden" };
+const Sentence NothingStored{ "Was Sie in dieser Sitzung ändern, wird nicht gespeichert." };
+
 const char* const CreateTable = "CREATE TABLE IF NOT EXISTS settings ("
                                 " application TEXT NOT NULL,"
                                 " section_fold TEXT NOT NULL, section TEXT NOT NULL,"
@@ -48,19 +53,18 @@ clsSettingsStore::clsSettingsStore(const QString& filePath, const QString& conne
         // From now on a locked file fails a write at once; the write stays pending.
         if (ReadRows() && Execute(QStringLiteral("PRAGMA busy_timeout = 0")))
             return;
-        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden"), strLastError,
-            QStringLiteral("Was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
+        WorkInMemory(NotRead, strLastError, NothingStored);
         return;
     case Opened::Damaged:
         MoveAsideAndStartAfresh(connectOptions);
         return;
     case Opened::Busy:
-        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen sind von einem anderen Programm gesperrt"),
-            strLastError, QStringLiteral("Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
+        WorkInMemory(Sentence{ "Die gespeicherten Spiele und Einstellungen sind von einem anderen Programm gesperrt" },
+            strLastError, Sentence{ "Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert." });
         return;
     case Opened::Failed:
-        WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht geöffnet werden"), strLastError,
-            QStringLiteral("Was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
+        WorkInMemory(Sentence{ "Die gespeicherten Spiele und Einstellungen konnten nicht geöffnet werden" }, strLastError,
+            NothingStored);
         return;
     }
 }
@@ -72,10 +76,10 @@ clsSettingsStore::clsSettingsStore(const QString& filePath, InMemory)
     CopyFileIntoMemory();
 }
 
-std::unique_ptr<clsSettingsStore> clsSettingsStore::CopyInMemory(const QString& filePath, const QString& why)
+std::unique_ptr<clsSettingsStore> clsSettingsStore::CopyInMemory(const QString& filePath, const Sentence& why)
 {
     std::unique_ptr<clsSettingsStore> store(new clsSettingsStore(filePath, InMemory{}));
-    store->strProblem = why;
+    store->objProblem = why;
     return store;
 }
 
@@ -163,21 +167,20 @@ void clsSettingsStore::MoveAsideAndStartAfresh(const QString& connectOptions)
         aside = strFilePath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     if (QFile::rename(strFilePath, aside) && Open(strFilePath, connectOptions) == Opened::Ok
         && Execute(QStringLiteral("PRAGMA busy_timeout = 0"))) {
-        strProblem = QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
-                                    "Die beschädigte Datei wurde beiseitegelegt unter:\r\n%2\r\n"
-                                    "Das Programm beginnt mit leeren Einstellungen.")
-                         .arg(reason, QDir::toNativeSeparators(aside));
+        objProblem = Sentence{ "Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
+                               "Die beschädigte Datei wurde beiseitegelegt unter:\r\n%2\r\n"
+                               "Das Programm beginnt mit leeren Einstellungen.",
+            { reason.toStdString(), QDir::toNativeSeparators(aside).toStdString() } };
         return;
     }
     // The file can neither be read nor replaced: keep it as it is.
-    WorkInMemory(QStringLiteral("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden"), reason,
-        QStringLiteral("Was Sie in dieser Sitzung ändern, wird nicht gespeichert."));
+    WorkInMemory(NotRead, reason, NothingStored);
 }
 
-void clsSettingsStore::WorkInMemory(const QString& what, const QString& reason, const QString& consequence)
+void clsSettingsStore::WorkInMemory(const Sentence& what, const QString& reason, const Sentence& consequence)
 {
-    strProblem = QStringLiteral("%1 (%2).\r\nDie Datei ist:\r\n%3\r\n%4")
-                     .arg(what, reason, QDir::toNativeSeparators(strFilePath), consequence);
+    objProblem = Sentence{ "%1 (%2).\r\nDie Datei ist:\r\n%3\r\n%4",
+        { what, reason.toStdString(), QDir::toNativeSeparators(strFilePath).toStdString(), consequence } };
     Database().close();
     bolInMemory = true;
 }

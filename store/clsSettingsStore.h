@@ -10,6 +10,8 @@
 // waiting for a lock; a write that did not reach the file (locked by another program,
 // disk full, read-only) stays pending and goes with the next write or Flush(), until one
 // succeeds.
+#include "Sentence.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -32,7 +34,7 @@ public:
     explicit clsSettingsStore(const QString& filePath = DefaultPath(), const QString& connectOptions = {});
     // A store that reads the file's games and settings into memory and never writes the
     // file, for a session that must leave it alone; `why` is told through Problem().
-    static std::unique_ptr<clsSettingsStore> CopyInMemory(const QString& filePath, const QString& why);
+    static std::unique_ptr<clsSettingsStore> CopyInMemory(const QString& filePath, const Sentence& why);
     ~clsSettingsStore();
     clsSettingsStore(const clsSettingsStore&) = delete;
     clsSettingsStore& operator=(const clsSettingsStore&) = delete;
@@ -70,8 +72,10 @@ public:
         bool finished = false;
     };
 
-    // A German text for the player when the stored file could not be used, else empty.
-    QString Problem() const { return strProblem; }
+    // A German sentence for the player when the stored file could not be used (its
+    // template empty otherwise); the reason and the path are parts that are filled in
+    // as they are.
+    const Sentence& Problem() const { return objProblem; }
     // Why the last write did not reach the file: SQLite's reason, or that the store works
     // in memory.
     QString LastError() const { return strLastError; }
@@ -105,12 +109,12 @@ private:
     void MoveAsideAndStartAfresh(const QString& connectOptions);
     // Tells the player what happened (what, SQLite's reason, the file, what follows) and
     // goes on in memory.
-    void WorkInMemory(const QString& what, const QString& reason, const QString& consequence);
+    void WorkInMemory(const Sentence& what, const QString& reason, const Sentence& consequence);
     void CopyFileIntoMemory();
 
     QString strFilePath;
     QString strConnection;
-    QString strProblem;
+    Sentence objProblem;
     mutable QString strLastError;
     bool bolInMemory = false;
     std::map<Key, Row> colRows;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <exception>
 
 QString modMain::DefaultInventoryPath()
@@ -76,7 +77,15 @@ std::string modMain::Message(const Sentence& sentence)
     std::vector<std::string> args;
     for (const Sentence& arg : sentence.colArgs)
         args.push_back(arg.Text(known));
-    return FillIn(TranslateText(QString::fromStdString(sentence.strTemplate)).toStdString(), args);
+    // A template of several lines is translated line by line, as a prompt is; a line
+    // without a word (the place of a path) has nothing to translate.
+    static const QRegularExpression word(QStringLiteral(R"(\p{L})"));
+    const QString lineBreak = QString::fromLatin1(MsgBox::CrLf);
+    QStringList lines = QString::fromStdString(sentence.strTemplate).split(lineBreak);
+    for (QString& line : lines)
+        if (line.contains(word))
+            line = TranslateText(line);
+    return FillIn(lines.join(lineBreak).toStdString(), args);
 }
 
 QString modMain::SourceText(const QString& text) const

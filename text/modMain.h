@@ -52,7 +52,8 @@ public:
         else
             return translated.arg(Part(parts)...).toStdString();
     }
-    // A sentence of the core, its template in the language.
+    // A sentence of the core, its template in the language: each line of it that has
+    // words on its own, so that the inventory holds lines as the prompts show them.
     std::string Message(const Sentence& sentence);
     // The German source of a text shown in the current or another language.
     QString SourceText(const QString& text) const;

@@ -53,12 +53,12 @@ bool clsProgram::Start(const QString& inventoryPath)
     }
     case Lock::Unavailable:
         store = clsSettingsStore::CopyInMemory(strStorePath,
-            QStringLiteral("Die Sperrdatei des Programms kann nicht angelegt werden (%1).\r\nDie Datei ist:\r\n%2\r\n"
-                           "Das Programm arbeitet mit einer Kopie Ihrer gespeicherten Spiele und Einstellungen; was Sie in "
-                           "dieser Sitzung ändern, wird nicht gespeichert.")
-                .arg(lock.error() == QLockFile::PermissionError ? QStringLiteral("keine Schreibrechte im Ordner")
-                                                                : QStringLiteral("der Ordner ist nicht zu beschreiben"),
-                    QDir::toNativeSeparators(lock.fileName())));
+            Sentence{ "Die Sperrdatei des Programms kann nicht angelegt werden (%1).\r\nDie Datei ist:\r\n%2\r\n"
+                      "Das Programm arbeitet mit einer Kopie Ihrer gespeicherten Spiele und Einstellungen; was Sie in "
+                      "dieser Sitzung ändern, wird nicht gespeichert.",
+                { lock.error() == QLockFile::PermissionError ? Sentence{ "keine Schreibrechte im Ordner" }
+                                                             : Sentence{ "der Ordner ist nicht zu beschreiben" },
+                    QDir::toNativeSeparators(lock.fileName()).toStdString() } });
         break;
     }
     window = std::make_unique<frmResolver>(*store, dialogs, inventoryPath);

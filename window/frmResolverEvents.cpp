@@ -20,12 +20,12 @@ const QString CancelTag = QStringLiteral("Cancel");
 
 void frmResolver::Load()
 {
-    if (!store.Problem().isEmpty())
-        dialogs.ShowMessage(store.Problem().toStdString(), MsgBox::OkExclamation, "Zentrow Sudoku");
-    bolStoreFailureTold = store.IsInMemory(); // the problem says that nothing is stored
-
+    bolStoreFailureTold = store.IsInMemory(); // the problem, told below, says that nothing is stored
     module.strLanguageCode = store.GetSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), QStringLiteral("SG"));
     ShowInLanguage(module.strLanguageCode != QLatin1String("SG") && module.LoadTranslation());
+    // In the player's language, once it is loaded (when the store still knows it).
+    if (!store.Problem().strTemplate.empty())
+        dialogs.ShowSentence(store.Problem(), MsgBox::OkExclamation, "Zentrow Sudoku");
     DeleteGame();
     shadow.LoadShadow();
     LoadGame(QString());
@@ -73,7 +73,7 @@ void frmResolver::closeEvent(QCloseEvent* event)
     storeRetry.stop();
     if (!SaveGame(false, true) && !bolEndingSession) {
         const int answer = dialogs.ShowMessage(std::string("Das aktuelle Spiel konnte nicht gespeichert werden.") + MsgBox::CrLf
-                + module.Message("Grund: %1", store.LastError()) + MsgBox::CrLf + MsgBox::CrLf
+                + module.Message(Sentence{ "Grund: %1", { store.LastError().toStdString() } }) + MsgBox::CrLf + MsgBox::CrLf
                 + "Möchten Sie das Programm trotzdem beenden? Mit \"Nein\" bleibt es offen, und nichts geht verloren.",
             MsgBox::YesNoQuestion, "Zentrow Sudoku");
         if (answer != MsgBox::Yes) {

@@ -27,7 +27,8 @@ bool frmResolver::TellIfNotStored(bool stored, const std::string& what)
         return false;
     bolStoreFailureTold = true;
     const std::string crlf = MsgBox::CrLf;
-    dialogs.ShowMessage(what + crlf + module.Message("Grund: %1", store.LastError()) + crlf + "Die Datei ist:" + crlf
+    const Sentence reason{ "Grund: %1", { store.LastError().toStdString() } }; // a part: the store's own reason is German
+    dialogs.ShowMessage(what + crlf + module.Message(reason) + crlf + "Die Datei ist:" + crlf
             + QDir::toNativeSeparators(store.FilePath()).toStdString() + crlf
             + "Das Programm versucht es weiter und speichert alles, sobald die Datei wieder beschrieben werden kann. "
               "Schließen Sie ein Programm, das sie gesperrt hält, oder schaffen Sie Platz auf dem Datenträger.",

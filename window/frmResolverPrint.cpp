@@ -95,7 +95,7 @@ void frmResolver::mnuSavePdf_Click()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    QString error;
+    Sentence error;
     if (PrintSheet(printer, BoardSheet(), error))
         dialogs.ShowMessage("Das Blatt wurde als PDF gespeichert:" + std::string(MsgBox::CrLf) + NativePath(path),
             MsgBox::OkInformation, PrintTitle);
@@ -117,9 +117,9 @@ void frmResolver::PrintOnChosenPrinter(const clsPrintSheet& sheet)
     case DialogService::PrinterChoice::Chosen:
         break;
     }
-    QString error;
+    Sentence error;
     if (!PrintSheet(printer, sheet, error))
-        dialogs.ShowMessage(error.toStdString(), MsgBox::OkExclamation, PrintTitle);
+        dialogs.ShowSentence(error, MsgBox::OkExclamation, PrintTitle);
 }
 
 void frmResolver::OpenInSpreadsheet(const QString& workbook)

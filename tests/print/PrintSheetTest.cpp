@@ -7,6 +7,8 @@
 #include <QDomDocument>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -108,7 +110,39 @@ QString Ref(int row, int col)
 {
     return QString(QChar('A' + col)) + QString::number(row + 1);
 }
+
+// A printer that takes the page but cannot finish the printout, as when the spooler
+// refuses the job: painting works, ending it fails.
+class PrinterFailingAtTheEnd : public QPrinter {
+public:
+    PrinterFailingAtTheEnd() { setEngines(&printing, &painting); }
+
+private:
+    struct Painting : QPaintEngine {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return false; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        Type type() const override { return User; }
+    } painting;
+    struct Printing : QPrintEngine {
+        void setProperty(PrintEnginePropertyKey, const QVariant&) override {}
+        QVariant property(PrintEnginePropertyKey) const override { return {}; }
+        bool newPage() override { return true; }
+        bool abort() override { return true; }
+        int metric(QPaintDevice::PaintDeviceMetric metric) const override
+        {
+            return metric == QPaintDevice::PdmDevicePixelRatioScaled ? int(QPaintDevice::devicePixelRatioFScale()) : 72;
+        }
+        QPrinter::PrinterState printerState() const override { return QPrinter::Idle; }
+    } printing;
+};
 }
+
+Q_DECLARE_METATYPE(std::shared_ptr<QPrinter>)
+Q_DECLARE_METATYPE(Sentence)
 
 class PrintSheetTest : public QObject {
     Q_OBJECT
@@ -203,6 +237,32 @@ private slots:
             WriteWorkbook(clsPrintSheet(Cells(Board)), folder.filePath("no/such/folder/sheet.xlsx")));
     }
 
+    // The reason is a German sentence with the printer's name as a part of it, so that a
+    // box translates the sentence and fills the name in as it is.
+    void aPrintoutThatFailsGivesTheReason_data()
+    {
+        QTest::addColumn<std::shared_ptr<QPrinter>>("printer");
+        QTest::addColumn<Sentence>("reason");
+        const auto unreachable = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        unreachable->setOutputFormat(QPrinter::PdfFormat);
+        unreachable->setOutputFileName(folder.filePath("no/such/folder/sheet.pdf"));
+        unreachable->printEngine()->setProperty(QPrintEngine::PPK_PrinterName, QStringLiteral("Büro 2"));
+        QTest::newRow("printer not reached")
+            << std::shared_ptr<QPrinter>(unreachable)
+            << Sentence{ "Der Drucker \"%1\" konnte nicht angesprochen werden.", { "Büro 2" } };
+        QTest::newRow("printout not finished")
+            << std::shared_ptr<QPrinter>(std::make_shared<PrinterFailingAtTheEnd>()) << Sentence{ "Der Ausdruck ist fehlgeschlagen." };
+    }
+    void aPrintoutThatFailsGivesTheReason()
+    {
+        QFETCH(std::shared_ptr<QPrinter>, printer);
+        QFETCH(Sentence, reason);
+        Sentence error;
+        QVERIFY(!PrintSheet(*printer, clsPrintSheet(Cells(Board)), error));
+        QCOMPARE(QString::fromStdString(error.Text()), QString::fromStdString(reason.Text()));
+        QVERIFY(error == reason);
+    }
+
     void aPdfPageHasTheTitleAndTheFramedBoard()
     {
         const QString pdf = folder.filePath("sheet.pdf");
@@ -210,8 +270,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        QString error;
-        QVERIFY2(PrintSheet(printer, clsPrintSheet(Cells(Board)), error), qPrintable(error));
+        Sentence error;
+        QVERIFY2(PrintSheet(printer, clsPrintSheet(Cells(Board)), error), error.Text().c_str());
 
         QProcess text;
         text.start("pdftotext", { "-layout", pdf, "-" });

@@ -13,6 +13,8 @@ class SettingsStoreTest : public QObject {
 
     QTemporaryDir folder;
     QString Path() const { return folder.filePath(QStringLiteral("store/settings.sqlite")); }
+    // What the player is told, in German.
+    static QString Told(const clsSettingsStore& store) { return QString::fromStdString(store.Problem().Text()); }
 
 private slots:
     void init()
@@ -23,7 +25,7 @@ private slots:
     void readsTheDefaultUntilAValueIsWritten()
     {
         clsSettingsStore store(Path());
-        QVERIFY(store.Problem().isEmpty());
+        QVERIFY(store.Problem() == Sentence());
         QCOMPARE(store.GetSetting("Settings", "LanguageCode", "SG"), QString("SG"));
         QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN"));
         QCOMPARE(store.GetSetting("Settings", "LanguageCode", "SG"), QString("EN"));
@@ -122,12 +124,15 @@ private slots:
             file.write(garbage);
         }
         clsSettingsStore store(Path());
-        QVERIFY(!store.Problem().isEmpty());
-        QVERIFY(store.Problem().contains("konnten nicht gelesen werden (file is not a database)"));
-
         const QStringList aside = QDir(QFileInfo(Path()).absolutePath()).entryList({ "settings.sqlite.damaged-*" });
         QCOMPARE(aside.size(), 1);
-        QVERIFY(store.Problem().contains(aside.first()));
+        // The reason and the path are parts of the sentence, never of its template.
+        QCOMPARE(store.Problem().strTemplate,
+            std::string("Die gespeicherten Spiele und Einstellungen konnten nicht gelesen werden (%1).\r\n"
+                        "Die beschädigte Datei wurde beiseitegelegt unter:\r\n%2\r\n"
+                        "Das Programm beginnt mit leeren Einstellungen."));
+        const std::string movedTo = QDir::toNativeSeparators(QFileInfo(Path()).absolutePath() + "/" + aside.first()).toStdString();
+        QVERIFY(store.Problem().colArgs == (std::vector<Sentence>{ "file is not a database", movedTo }));
         QFile kept(QFileInfo(Path()).absolutePath() + "/" + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), garbage);
@@ -135,7 +140,7 @@ private slots:
         QCOMPARE(store.GetSetting("Settings", "LanguageCode", "SG"), QString("SG"));
         QVERIFY(store.SaveSetting("Settings", "LanguageCode", "EN"));
         clsSettingsStore reopened(Path());
-        QVERIFY(reopened.Problem().isEmpty());
+        QVERIFY(reopened.Problem() == Sentence());
         QCOMPARE(reopened.GetSetting("Settings", "LanguageCode"), QString("EN"));
         for (const QString& name : aside)
             QFile::remove(QFileInfo(Path()).absolutePath() + "/" + name);
@@ -170,8 +175,8 @@ private slots:
         }
         QSqlDatabase::removeDatabase("check");
         clsSettingsStore store(Path());
-        QVERIFY(store.Problem().contains("Die beschädigte Datei wurde beiseitegelegt"));
-        QVERIFY(store.Problem().contains("missing from index"));
+        QVERIFY(Told(store).contains("Die beschädigte Datei wurde beiseitegelegt"));
+        QVERIFY(Told(store).contains("missing from index"));
         QCOMPARE(store.GetSetting("GameList", "1"), QString());
     }
 
@@ -185,7 +190,10 @@ private slots:
         QVERIFY(lock.IsHeld());
         {
             clsSettingsStore store(Path(), "QSQLITE_BUSY_TIMEOUT=200");
-            QVERIFY(store.Problem().contains("von einem anderen Programm gesperrt (database is locked)"));
+            QCOMPARE(Told(store),
+                "Die gespeicherten Spiele und Einstellungen sind von einem anderen Programm gesperrt (database is locked).\r\n"
+                "Die Datei ist:\r\n" + QDir::toNativeSeparators(Path()) + "\r\n"
+                "Sie bleibt unverändert; was Sie in dieser Sitzung ändern, wird nicht gespeichert.");
             QVERIFY(store.IsInMemory());
             QVERIFY(!store.SaveSetting("Settings", "LanguageCode", "EN")); // kept for the session only
             QCOMPARE(store.GetSetting("Settings", "LanguageCode"), QString("EN"));
@@ -194,7 +202,7 @@ private slots:
         lock.Release();
         QVERIFY(QDir(QFileInfo(Path()).absolutePath()).entryList({ "*.damaged-*" }).isEmpty());
         clsSettingsStore reopened(Path());
-        QVERIFY(reopened.Problem().isEmpty());
+        QVERIFY(reopened.Problem() == Sentence());
         QCOMPARE(reopened.GetSetting("GameList", "1"), QString("Zeitung"));
         QCOMPARE(reopened.GetSetting("Settings", "LanguageCode", "SG"), QString("SG"));
     }
@@ -212,7 +220,7 @@ private slots:
         file.close();
         {
             const auto copy = clsSettingsStore::CopyInMemory(Path(), "warum");
-            QCOMPARE(copy->Problem(), QString("warum"));
+            QVERIFY(copy->Problem() == Sentence("warum"));
             QCOMPARE(copy->GetSetting("GameList", "1"), QString("Zeitung"));
             QCOMPARE(copy->GetSetting("zeitung", "11"), QString("5"));
             QVERIFY(!copy->SaveSetting("Zeitung", "11", "7"));
@@ -238,7 +246,7 @@ private slots:
         }
         {
             clsSettingsStore readOnly(Path(), "QSQLITE_OPEN_READONLY");
-            QVERIFY(readOnly.Problem().isEmpty());
+            QVERIFY(readOnly.Problem() == Sentence());
             QVERIFY(!readOnly.SaveSetting("Settings", "LanguageCode", "SG"));
             QVERIFY(readOnly.LastError().contains("readonly database"));
             QCOMPARE(readOnly.GetSetting("Settings", "LanguageCode"), QString("SG")); // the session goes on with it

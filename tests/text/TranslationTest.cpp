@@ -1,5 +1,6 @@
 #include "CoreDoubles.h"
 #include "MissingTranslation.h"
+#include "Sentence.h"
 #include "WindowTexts.h"
 #include "frmEditTranslation.h"
 #include "modMain.h"
@@ -159,6 +160,21 @@ private slots:
 
         module.strLanguageCode = "SG"; // loaded, but German: the originals
         QCOMPARE(module.TranslateText("Suche fixe Zahlen"), QString("Suche fixe Zahlen"));
+    }
+
+    void aSentenceOfSeveralLinesIsTranslatedLineByLine()
+    {
+        modMain module(messages, Write("small.xml", SmallInventory));
+        module.strLanguageCode = "EN";
+        QVERIFY(module.LoadTranslation());
+        const Sentence told{ "Suche fixe Zahlen\r\n%1 (%2)\r\nGanz neu", { "Hallo Welt", "/home/max/Suche fixe Zahlen" } };
+        QCOMPARE(module.Message(told), std::string("Looking for fixed numbers\r\nHello world (/home/max/Suche fixe Zahlen)\r\nGanz neu"));
+        // A line with words that the inventory lacks is added for the translator; a line
+        // of parts only, and the template as a whole, are not.
+        clsInventory& inventory = module.objTranslation->Inventory();
+        QVERIFY(inventory.Find("modMain", "Ganz neu"));
+        QVERIFY(!inventory.Find("modMain", "%1 (%2)"));
+        QVERIFY(!inventory.Find("modMain", QString::fromStdString(told.strTemplate)));
     }
 
     void aBadInventoryGivesTheMessage_data()

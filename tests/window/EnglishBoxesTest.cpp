@@ -1,14 +1,19 @@
 // In English the boxes speak English: the prompts and titles that reach the dialog
-// service, with the names and numbers filled into the translated templates; every
-// template in the code has its translation; and the boxes grow with the window's zoom.
+// service, with the names, numbers, paths and reasons filled into the translated
+// templates; every template in the code has its translation; and the boxes grow with
+// the window's zoom.
+#include "ForeignLock.h"
 #include "QtDialogService.h"
 #include "WindowTestCase.h"
 #include "clsInventory.h"
+#include "clsProgram.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QPrintEngine>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QClipboard>
@@ -18,19 +23,22 @@ const QString Puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6
 const QString OneTypo = "..8...........1..2..3..4.5.4.2.3.6.....75..4..89..2..184.26513..97.....412....8..";
 
 // The texts of the code that reach a box as they are written there: the templates of
-// module.Message and of sentences, the prompts that are one text, and the titles.
+// module.Message and of sentences (named ones too), the prompts that are one text, and
+// the titles; a template of several lines as the lines that the translation looks up,
+// each with words.
 QStringList TemplatesInCode()
 {
     const QString literals = QStringLiteral(R"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re");
     const QList<QRegularExpression> uses{
         QRegularExpression(QStringLiteral(R"(\bMessage\(\s*)") + literals + QStringLiteral("[,)]")),
-        QRegularExpression(QStringLiteral(R"(\bSentence\{\s*)") + literals + QStringLiteral("[,}]")),
+        QRegularExpression(QStringLiteral(R"(\bSentence(?:\s+\w+)?\s*\{\s*)") + literals + QStringLiteral("[,}]")),
         QRegularExpression(QStringLiteral(R"(\bShowMessage\(\s*)") + literals + QStringLiteral(",")),
         QRegularExpression(QStringLiteral(R"(MsgBox::\w+,\s*)") + literals + QStringLiteral(R"re(\))re")),
     };
     static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression word(QStringLiteral(R"(\p{L})"));
     QStringList found;
-    for (const QString folder : { "window", "aids", "model" }) {
+    for (const QString folder : { "window", "aids", "model", "store", "print" }) {
         QDirIterator files(QStringLiteral(ZENTROW_SOURCE_DIR "/") + folder, { "*.cpp" });
         while (files.hasNext()) {
             QFile file(files.next());
@@ -42,7 +50,9 @@ QStringList TemplatesInCode()
                     QString text;
                     for (const QRegularExpressionMatch& part : piece.globalMatch(match.captured(1)))
                         text += part.captured(1);
-                    found << text.replace(QLatin1String("\\\""), QLatin1String("\""));
+                    for (const QString& line : text.replace(QLatin1String("\\\""), QLatin1String("\"")).split(QLatin1String("\\r\\n")))
+                        if (line.contains(word))
+                            found << line;
                 }
         }
     }
@@ -52,6 +62,21 @@ QStringList TemplatesInCode()
 
 class EnglishBoxesTest : public WindowTestCase {
     Q_OBJECT
+
+    // Closes the window and lets go of its store.
+    void CloseStore()
+    {
+        f->CloseAndReopenStore();
+        f->store.reset();
+    }
+    // Starts the window anew on `store`, in which the player's language is English: a
+    // store that starts empty or in memory keeps it for the session.
+    void StartInEnglish(std::unique_ptr<clsSettingsStore> store)
+    {
+        f->store = std::move(store);
+        f->store->SaveSetting(QStringLiteral("Settings"), QStringLiteral("LanguageCode"), QStringLiteral("EN"));
+        f->Start();
+    }
 
     void Trigger(const QString& what)
     {
@@ -85,6 +110,43 @@ class EnglishBoxesTest : public WindowTestCase {
             W().mnuCheckPuzzle->trigger();
         } else if (what == "help") {
             W().mnuShowHelp->trigger();
+        } else if (what == "damaged store") {
+            CloseStore();
+            QFile file(f->storePath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("SQLite format 3" + QByteArray(3000, 'x'));
+            file.close();
+            StartInEnglish(std::make_unique<clsSettingsStore>(f->storePath));
+        } else if (what == "locked store") {
+            CloseStore();
+            ForeignLock lock(f->storePath);
+            QVERIFY(lock.IsHeld());
+            StartInEnglish(std::make_unique<clsSettingsStore>(f->storePath, "QSQLITE_BUSY_TIMEOUT=200"));
+        } else if (what == "store that cannot be opened") {
+            CloseStore();
+            f->storePath = f->folder.filePath("a folder.sqlite");
+            QVERIFY(QDir().mkpath(f->storePath));
+            StartInEnglish(std::make_unique<clsSettingsStore>(f->storePath));
+        } else if (what == "no lock") {
+            // A folder in the lock file's place: no lock can be made there.
+            QVERIFY(QDir().mkpath(f->folder.filePath("zentrow-sudoku.lock")));
+            clsProgram program(f->storePath, f->dialogs);
+            QVERIFY(program.Start(ZENTROW_INVENTORY));
+        } else if (what == "closing in memory") {
+            CloseStore();
+            StartInEnglish(clsSettingsStore::CopyInMemory(f->storePath, {}));
+            f->SetBoard("5");
+            f->dialogs.messages.answers = { MsgBox::No };
+            W().close();
+        } else if (what == "printer not reached") {
+            f->dialogs.onChoosePrinter = [this](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(f->folder.filePath("no/such/folder/printout.pdf"));
+                printer.printEngine()->setProperty(QPrintEngine::PPK_PrinterName, QStringLiteral("Büro 2"));
+                return DialogService::PrinterChoice::Chosen;
+            };
+            f->dialogs.messages.answers = { MsgBox::No };
+            W().mnuPrint->trigger();
         }
     }
 
@@ -140,15 +202,52 @@ private slots:
                    "taken, until no suggestion in the copy helps; then the copy is dropped, and the next suggestion of the "
                    "copy before it is used." }
             << "Help";
+        // The store's problems at the start: the reason (SQLite's, in English) and the
+        // path go into the translated lines as they are.
+        QTest::newRow("damaged store") << "damaged store"
+                                       << QStringList{ "The saved games and settings could not be read (file is not a database).\r\n"
+                                                       "The damaged file was moved aside to:\r\n<aside>\r\n"
+                                                       "The program starts with empty settings." }
+                                       << "Zentrow Sudoku";
+        QTest::newRow("locked store") << "locked store"
+                                      << QStringList{ "The saved games and settings are locked by another program (database is "
+                                                      "locked).\r\nThe file is:\r\n<file>\r\nIt is left unchanged; nothing "
+                                                      "you change in this session will be saved." }
+                                      << "Zentrow Sudoku";
+        QTest::newRow("store that cannot be opened")
+            << "store that cannot be opened"
+            << QStringList{ "The saved games and settings could not be opened (unable to open database file).\r\nThe file "
+                            "is:\r\n<file>\r\nNothing you change in this session will be saved." }
+            << "Zentrow Sudoku";
+        QTest::newRow("no lock") << "no lock"
+                                 << QStringList{ "The program's lock file cannot be created (the folder cannot be written "
+                                                 "to).\r\nThe file is:\r\n<lock>\r\nThe program works on a copy of your "
+                                                 "saved games and settings; nothing you change in this session will be saved." }
+                                 << "Zentrow Sudoku";
+        QTest::newRow("closing in memory") // the store's reason too
+            << "closing in memory"
+            << QStringList{ "The current game could not be saved.\r\nReason: this session works in memory only\r\n\r\n"
+                            "Do you want to quit the program anyway? With \"No\" it stays open, and nothing is lost." }
+            << "Zentrow Sudoku";
+        QTest::newRow("printer not reached")
+            << "printer not reached"
+            << QStringList{ "The Zentrow Sudoku Resolver has prepared the printout.\r\nDo you want to edit the printout "
+                            "yourself first?",
+                   "The printer \"Büro 2\" could not be reached." }
+            << "Zentrow Sudoku";
     }
     void theBoxesSpeakEnglish()
     {
         QFETCH(QString, what);
         QFETCH(QStringList, prompts);
         QFETCH(QString, title);
-        prompts.replaceInStrings("<file>", QDir::toNativeSeparators(f->storePath));
         W().mnuLanguage->trigger();
         Trigger(what);
+        const QDir folder(f->folder.path());
+        const QStringList aside = folder.entryList({ "settings.sqlite.damaged-*" });
+        prompts.replaceInStrings("<aside>", QDir::toNativeSeparators(folder.filePath(aside.value(0))));
+        prompts.replaceInStrings("<file>", QDir::toNativeSeparators(f->storePath));
+        prompts.replaceInStrings("<lock>", QDir::toNativeSeparators(folder.filePath("zentrow-sudoku.lock")));
         QCOMPARE(f->dialogs.Prompts(), prompts);
         for (const auto& shown : f->dialogs.messages.shown)
             QCOMPARE(QString::fromStdString(shown.title), title);
