@@ -12,6 +12,10 @@ Propagation::Propagation(const CandidateGrid& grid, int position, int digit, int
         masks[cell] = grid.Candidates(cell);
         values[cell] = uint8_t(grid.Value(cell));
     }
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
+    for (int unit = 0; unit < UnitCount; ++unit)
+        for (int index = 0; index < 9; ++index)
+            placesLeft[size_t(unit)][size_t(index)] = uint8_t(DigitCount(places[size_t(unit)][size_t(index)]));
     placedBy.fill(-1);
     Place({ uint8_t(position), uint8_t(digit), -1, uint8_t(position), uint8_t(digit) });
     std::vector<Placement> singles;
@@ -35,16 +39,23 @@ void Propagation::Place(const Placement& placement)
     placements[size_t(placementCount++)] = placement;
     const uint16_t bit = DigitBit(placement.digit);
     values[placement.position] = placement.digit;
+    const bool bolWasPlace = (masks[placement.position] & bit) != 0;
     const uint16_t others = masks[placement.position] & uint16_t(~bit);
     for (uint16_t rest = others; rest; rest &= uint16_t(rest - 1))
         cause[placement.position][std::countr_zero(rest)] = mark;
     goneDigits[placement.position] |= others;
     masks[placement.position] = 0;
     const auto changed = [&](int position, uint16_t digits) {
-        for (const uint8_t unit : UnitsOf[position])
+        for (const uint8_t unit : UnitsOf[position]) {
             changedDigits[unit] |= digits;
+            for (uint16_t rest = digits; rest; rest &= uint16_t(rest - 1))
+                --placesLeft[unit][size_t(std::countr_zero(rest))];
+        }
     };
     changed(placement.position, others);
+    if (bolWasPlace) // placed: no longer a place
+        for (const uint8_t unit : UnitsOf[placement.position])
+            --placesLeft[unit][size_t(placement.digit - 1)];
     for (const uint8_t peer : PeerList[placement.position])
         if (masks[peer] & bit) {
             masks[peer] &= uint16_t(~bit);
@@ -95,27 +106,23 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
             continue;
         for (uint16_t digits = digitsGone[size_t(unit)]; digits; digits &= uint16_t(digits - 1)) {
             const int digit = std::countr_zero(digits) + 1;
-            int placesLeft = 0, place = -1;
-            for (const uint8_t cell : UnitCells[unit])
-                if (masks[cell] & DigitBit(digit)) {
-                    ++placesLeft;
-                    place = cell;
-                }
+            const int left = placesLeft[size_t(unit)][size_t(digit - 1)];
             const auto placedHere = [&](uint8_t cell) { return values[cell] == digit; };
-            if (placesLeft > 1 || (placesLeft == 0 && std::ranges::any_of(UnitCells[unit], placedHere)))
+            if (left > 1 || (left == 0 && std::ranges::any_of(UnitCells[unit], placedHere)))
                 continue;
             const int gone = LastGonePlace(unit, digit);
             if (gone < 0)
                 continue;
-            if (placesLeft == 0) {
+            if (left == 0) {
                 contradiction = Contradiction::DigitWithoutPlace;
                 contradictionUnit = unit;
                 contradictionDigit = digit;
                 contradictionPosition = gone;
                 return;
             }
-            singles.push_back(
-                { uint8_t(place), uint8_t(digit), int8_t(cause[gone][digit - 1] - 1), uint8_t(gone), uint8_t(digit) });
+            const auto holds = [&](uint8_t cell) { return (masks[cell] & DigitBit(digit)) != 0; };
+            const uint8_t place = *std::ranges::find_if(UnitCells[unit], holds);
+            singles.push_back({ place, uint8_t(digit), int8_t(cause[gone][digit - 1] - 1), uint8_t(gone), uint8_t(digit) });
         }
     }
 }
