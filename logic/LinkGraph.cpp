@@ -116,7 +116,6 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
                 if (DigitCount(slots) < 2)
                     continue;
                 group = NodeCount();
-                groupsOfDigit[size_t(digit - 1)].push_back(group);
                 const CellSet cells = CellsAt(block, slots);
                 nodes.push_back({ cells, SeenByAllOf(cells), digit, -1 });
             }
@@ -158,22 +157,24 @@ void LinkGraph::AddGroupsSeenBy(const LinkNode& from)
         if (group >= 0 && (nodes[size_t(group)].cells & from.seen) == nodes[size_t(group)].cells)
             weak.push_back({ group, false });
     };
-    if (from.position < 0) {
-        for (const int group : groupsOfDigit[size_t(from.digit - 1)])
-            add(group);
-        return;
+    // A node (its cells lie in one block) sees all of a group in its own block, or in another
+    // block in its row or column, if its cells lie in one: those are looked up, block by
+    // block, in the order of the groups.
+    const int first = from.cells.NextFrom(0);
+    bool bolOneRow = true, bolOneColumn = true;
+    for (int position = first; position < 81; position = from.cells.NextFrom(position + 1)) {
+        bolOneRow &= RowOf(position) == RowOf(first);
+        bolOneColumn &= ColumnOf(position) == ColumnOf(first);
     }
-    // A cell sees all of a group in its own block, or in its row or column in another block:
-    // those are looked up, block by block, in the order of the groups.
-    const int row = RowOf(from.position), column = ColumnOf(from.position), home = BlockOf(from.position);
+    const int home = BlockOf(first);
     for (int block = 0; block < 9; ++block) {
         const std::array<int, 6>& groups = groupAt[size_t(block)][size_t(from.digit - 1)];
         if (block == home)
             std::ranges::for_each(groups, add);
-        else if (block / 3 == home / 3)
-            add(groups[size_t(row % 3)]);
-        else if (block % 3 == home % 3)
-            add(groups[size_t(3 + column % 3)]);
+        else if (block / 3 == home / 3 && bolOneRow)
+            add(groups[size_t(RowOf(first) % 3)]);
+        else if (block % 3 == home % 3 && bolOneColumn)
+            add(groups[size_t(3 + ColumnOf(first) % 3)]);
     }
 }
 

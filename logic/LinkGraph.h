@@ -55,7 +55,6 @@ private:
     std::vector<LinkNode> nodes;
     int cellNodeCount = 0;
     std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
-    std::array<std::vector<int>, 9> groupsOfDigit{}; // the group nodes of each digit
     // Per block, digit - 1 and segment of the block (BlockSegments), the group node or -1.
     std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
     std::vector<Link> strong, weak;
