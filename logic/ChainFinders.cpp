@@ -116,38 +116,57 @@ const LinkGraph& GraphOf(const CandidateGrid& grid)
 // node) or put in (2 x node + 1): from a node taken out along its strong links to a node put
 // in, from a node put in along its weak links to a node taken out. A node that the kind leaves
 // without a strong link would end every chain that takes it out there: no step goes to it
-// (a chain ends with a node put in).
-struct StateLinks {
-    std::vector<int> start; // the steps of state s are to[start[s]] .. to[start[s + 1] - 1]
-    std::vector<int> to;
-    std::span<const int> From(int state) const
+// (a chain ends with a node put in). Each state's steps are listed when the search first
+// leaves it: the chains of one digit or of cells with two candidates reach few states.
+template <ChainKind Kind> class StateLinks {
+public:
+    explicit StateLinks(const LinkGraph& graph)
+        : graph(graph), listed(size_t(2 * graph.NodeCount())), continues(size_t(graph.NodeCount()), Unknown)
     {
-        return { to.data() + start[size_t(state)], to.data() + start[size_t(state) + 1] };
+        to.reserve(graph.LinkCount()); // each link is listed once at most: `to` never moves
     }
-};
 
-template <ChainKind Kind> StateLinks StateLinksOf(const LinkGraph& graph)
-{
-    std::vector<char> continues(size_t(graph.NodeCount()));
-    for (int node = 0; node < graph.NodeCount(); ++node)
-        continues[size_t(node)] = std::ranges::any_of(
-            graph.StrongLinks(node), [&](const Link& link) { return Allows<Kind>(graph, link, true); });
-    StateLinks links;
-    links.start.reserve(size_t(2 * graph.NodeCount()) + 1);
-    links.start.push_back(0);
-    links.to.reserve(graph.LinkCount());
-    for (int node = 0; node < graph.NodeCount(); ++node) {
-        for (const Link& link : graph.StrongLinks(node))
-            if (Allows<Kind>(graph, link, true))
-                links.to.push_back(2 * link.to + 1);
-        links.start.push_back(int(links.to.size()));
-        for (const Link& link : graph.WeakLinks(node))
-            if (Allows<Kind>(graph, link, false) && continues[size_t(link.to)])
-                links.to.push_back(2 * link.to);
-        links.start.push_back(int(links.to.size()));
+    std::span<const int> From(int state)
+    {
+        Listed& steps = listed[size_t(state)];
+        if (!steps.bolListed) {
+            steps.first = int(to.size());
+            if (state % 2 == 0) {
+                for (const Link& link : graph.StrongLinks(state / 2))
+                    if (Allows<Kind>(graph, link, true))
+                        to.push_back(2 * link.to + 1);
+            } else {
+                for (const Link& link : graph.WeakLinks(state / 2))
+                    if (Allows<Kind>(graph, link, false) && Continues(link.to))
+                        to.push_back(2 * link.to);
+            }
+            steps.last = int(to.size());
+            steps.bolListed = true;
+        }
+        return { to.data() + steps.first, to.data() + steps.last };
     }
-    return links;
-}
+
+private:
+    struct Listed {
+        int first = 0, last = 0;
+        bool bolListed = false;
+    };
+    enum : char { Unknown = 2 };
+
+    bool Continues(int node)
+    {
+        char& known = continues[size_t(node)];
+        if (known == Unknown)
+            known = std::ranges::any_of(
+                graph.StrongLinks(node), [&](const Link& link) { return Allows<Kind>(graph, link, true); });
+        return known;
+    }
+
+    const LinkGraph& graph;
+    std::vector<Listed> listed;
+    std::vector<char> continues;
+    std::vector<int> to;
+};
 
 template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid)
 {
@@ -156,7 +175,7 @@ template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
     std::vector<int> reachedFrom(states, -1), parent(states), links(states);
     std::vector<int> queue(states); // each state enters the queue at most once per start
-    const StateLinks next = StateLinksOf<Kind>(graph);
+    StateLinks<Kind> next(graph);
     std::vector<std::vector<int>> chains;
     std::array<int, 81 * 9> shortest; // per candidate, the shortest chain that removes it
     shortest.fill(-1);

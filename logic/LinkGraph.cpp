@@ -116,6 +116,7 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
                 if (DigitCount(slots) < 2)
                     continue;
                 group = NodeCount();
+                groupSegments[size_t(block - FirstBlockUnit)][size_t(digit - 1)] |= uint8_t(1u << segment);
                 const CellSet cells = CellsAt(block, slots);
                 nodes.push_back({ cells, SeenByAllOf(cells), digit, -1 });
             }
@@ -153,28 +154,27 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
 
 void LinkGraph::AddGroupsSeenBy(const LinkNode& from)
 {
-    const auto add = [&](int group) {
-        if (group >= 0 && (nodes[size_t(group)].cells & from.seen) == nodes[size_t(group)].cells)
-            weak.push_back({ group, false });
-    };
     // A node (its cells lie in one block) sees all of a group in its own block, or in another
     // block in its row or column, if its cells lie in one: those are looked up, block by
     // block, in the order of the groups.
     const int first = from.cells.NextFrom(0);
     bool bolOneRow = true, bolOneColumn = true;
-    for (int position = first; position < 81; position = from.cells.NextFrom(position + 1)) {
+    for (int position = from.cells.NextFrom(first + 1); position < 81; position = from.cells.NextFrom(position + 1)) {
         bolOneRow &= RowOf(position) == RowOf(first);
         bolOneColumn &= ColumnOf(position) == ColumnOf(first);
     }
     const int home = BlockOf(first);
+    const uint8_t inRow = bolOneRow ? uint8_t(1u << RowOf(first) % 3) : 0;
+    const uint8_t inColumn = bolOneColumn ? uint8_t(1u << (3 + ColumnOf(first) % 3)) : 0;
     for (int block = 0; block < 9; ++block) {
-        const std::array<int, 6>& groups = groupAt[size_t(block)][size_t(from.digit - 1)];
-        if (block == home)
-            std::ranges::for_each(groups, add);
-        else if (block / 3 == home / 3 && bolOneRow)
-            add(groups[size_t(RowOf(first) % 3)]);
-        else if (block % 3 == home % 3 && bolOneColumn)
-            add(groups[size_t(3 + ColumnOf(first) % 3)]);
+        uint8_t segments = groupSegments[size_t(block)][size_t(from.digit - 1)];
+        if (block != home)
+            segments &= block / 3 == home / 3 ? inRow : block % 3 == home % 3 ? inColumn : 0;
+        for (; segments; segments &= uint8_t(segments - 1)) {
+            const int group = groupAt[size_t(block)][size_t(from.digit - 1)][size_t(std::countr_zero(segments))];
+            if ((nodes[size_t(group)].cells & from.seen) == nodes[size_t(group)].cells)
+                weak.push_back({ group, false });
+        }
     }
 }
 

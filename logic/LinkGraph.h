@@ -57,6 +57,8 @@ private:
     std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
     // Per block, digit - 1 and segment of the block (BlockSegments), the group node or -1.
     std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
+    // The same as bits: the segments with a group.
+    std::array<std::array<uint8_t, 9>, 9> groupSegments{};
     std::vector<Link> strong, weak;
     std::vector<int> strongStart, weakStart;
     std::array<CellSet, 9> cellsOfDigit;
