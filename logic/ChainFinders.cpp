@@ -173,7 +173,13 @@ template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid
     const LinkGraph& graph = GraphOf(grid);
     const int starts = Kind.bolGroups ? graph.NodeCount() : graph.CellNodeCount();
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
-    std::vector<int> reachedFrom(states, -1), parent(states), links(states);
+    // Per state, the start whose search reached it last, and how: from which state, after how many links.
+    struct Reached {
+        int start = -1;
+        int parent = 0;
+        int links = 0;
+    };
+    std::vector<Reached> reached(states);
     std::vector<int> queue(states); // each state enters the queue at most once per start
     StateLinks<Kind> next(graph);
     std::vector<std::vector<int>> chains;
@@ -187,7 +193,7 @@ template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid
         const LinkNode& last = graph.Node(end);
         if (first.digit != last.digit && (first.position < 0 || last.position < 0))
             return; // ends of two digits are told as cells; a group there is rare, left out
-        const size_t length = size_t(links[size_t(2 * end + 1)] + 1);
+        const size_t length = size_t(reached[size_t(2 * end + 1)].links + 1);
         std::vector<size_t> gained;
         ForEachExcludedByBoth(grid, graph, first, last, [&](size_t candidate) {
             if (shortest[candidate] < 0 || chains[size_t(shortest[candidate])].size() > length)
@@ -196,7 +202,7 @@ template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid
         if (gained.empty())
             return;
         std::vector<int> nodes;
-        for (int state = 2 * end + 1; state != 2 * start; state = parent[size_t(state)])
+        for (int state = 2 * end + 1; state != 2 * start; state = reached[size_t(state)].parent)
             nodes.push_back(state / 2);
         nodes.push_back(start);
         std::ranges::reverse(nodes);
@@ -212,21 +218,19 @@ template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid
     for (int start = 0; start < starts; ++start) {
         queue[0] = 2 * start;
         size_t queued = 1;
-        reachedFrom[size_t(2 * start)] = start;
-        links[size_t(2 * start)] = 0;
+        reached[size_t(2 * start)] = { start, 0, 0 };
         for (size_t head = 0; head < queued; ++head) {
             const int state = queue[head];
-            const bool bolOn = state % 2 == 1;
-            if (bolOn && links[size_t(state)] + 1 >= MinChainNodes)
+            const int links = reached[size_t(state)].links;
+            if (state % 2 == 1 && links + 1 >= MinChainNodes)
                 conclude(start, state / 2);
-            if (links[size_t(state)] + 1 == MaxChainNodes)
+            if (links + 1 == MaxChainNodes)
                 continue;
             for (const int to : next.From(state)) {
-                if (reachedFrom[size_t(to)] == start)
+                Reached& step = reached[size_t(to)];
+                if (step.start == start)
                     continue;
-                reachedFrom[size_t(to)] = start;
-                parent[size_t(to)] = state;
-                links[size_t(to)] = links[size_t(state)] + 1;
+                step = { start, state, links + 1 };
                 queue[queued++] = to;
             }
         }
