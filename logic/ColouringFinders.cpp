@@ -2,7 +2,7 @@
 // join its cells into clusters; along a chain of strong links the cells take turns, so
 // cells an odd number of links apart have opposite colours (one of them holds the digit)
 // and cells an even number apart the same colour (both hold it or neither does).
-#include "DigitCache.h"
+#include "PartCache.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "LinkPaths.h"

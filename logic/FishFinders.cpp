@@ -3,7 +3,7 @@
 // sashimi fish: the base lines have more places (the fin), all in one block; either the fish
 // holds or a fin does, and both take the digit from the cover lines' cells in that block.
 #include "Covers.h"
-#include "DigitCache.h"
+#include "PartCache.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "LastGridCache.h"
@@ -168,7 +168,7 @@ std::vector<ShapedFish> FinnedFishOfDigit(
     return fish;
 }
 
-// The same for every digit, in the order of the digits; each digit's are kept (DigitCache.h).
+// The same for every digit, in the order of the digits; each digit's are kept (PartCache.h).
 std::vector<ShapedFish> FinnedFishOf(const CandidateGrid& grid, int n)
 {
     thread_local std::array<DigitCache<std::vector<ShapedFish>>, 2> keptOfSize; // of 2 and of 3 base lines
@@ -176,7 +176,7 @@ std::vector<ShapedFish> FinnedFishOf(const CandidateGrid& grid, int n)
     std::vector<ShapedFish> fish;
     for (int digit = 1; digit <= 9; ++digit) {
         const std::vector<ShapedFish>& ofDigit = keptOfSize[size_t(n - 2)].Of(
-            places, digit, [&] { return FinnedFishOfDigit(grid, places, n, digit); });
+            size_t(digit - 1), DigitKey(places, digit), [&] { return FinnedFishOfDigit(grid, places, n, digit); });
         fish.insert(fish.end(), ofDigit.begin(), ofDigit.end());
     }
     return fish;

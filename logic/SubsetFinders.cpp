@@ -2,18 +2,19 @@
 #include "Covers.h"
 #include "Finders.h"
 #include "GridGeometry.h"
+#include "PartCache.h"
 #include "StepNumbering.h"
 
 namespace {
+// The subsets of a unit rest on its cells' candidates alone: each unit's steps are kept
+// (PartCache.h), per kind and size of subset.
 // n cells of a unit, each with 2..n candidates, that hold n digits between them.
 std::vector<Step> FindNakedSubsets(const CandidateGrid& grid, int n, Technique technique)
 {
-    std::vector<Step> steps;
-    for (int unit = 0; unit < UnitCount; ++unit) {
-        std::array<uint16_t, 9> candidates{};
-        for (int slot = 0; slot < 9; ++slot)
-            candidates[slot] = grid.Candidates(UnitCells[unit][slot]);
-        const CoverItems cells = ItemsForCover(candidates, n);
+    thread_local std::array<UnitCache<std::vector<Step>>, 3> keptOfSize; // of 2, 3 and 4
+    return StepsOfEveryUnit(grid, keptOfSize[size_t(n - 2)], [&](int unit) {
+        std::vector<Step> steps;
+        const CoverItems cells = ItemsForCover(UnitKey(grid, unit), n);
         ForEachCover(cells.masks.data(), cells.count, n, [&](uint16_t chosen, uint16_t digits) {
             const uint16_t slots = Gather(chosen, cells.ids.data());
             std::vector<CellDigit> eliminations;
@@ -27,16 +28,17 @@ std::vector<Step> FindNakedSubsets(const CandidateGrid& grid, int n, Technique t
                 steps.push_back({ technique, CellsOf(unit, slots), { UnitAt(unit) }, DigitsOf(digits), {},
                     std::move(eliminations) });
         });
-    }
-    return steps;
+        return steps;
+    });
 }
 
 // n digits of a unit, each with 2..n places, that have n places between them.
 std::vector<Step> FindHiddenSubsets(const CandidateGrid& grid, int n, Technique technique)
 {
-    std::vector<Step> steps;
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    for (int unit = 0; unit < UnitCount; ++unit) {
+    thread_local std::array<UnitCache<std::vector<Step>>, 3> keptOfSize; // of 2, 3 and 4
+    return StepsOfEveryUnit(grid, keptOfSize[size_t(n - 2)], [&](int unit) {
+        std::vector<Step> steps;
         const CoverItems digitItems = ItemsForCover(places[size_t(unit)], n);
         ForEachCover(digitItems.masks.data(), digitItems.count, n, [&](uint16_t chosen, uint16_t slots) {
             const uint16_t digits = Gather(chosen, digitItems.ids.data());
@@ -50,8 +52,8 @@ std::vector<Step> FindHiddenSubsets(const CandidateGrid& grid, int n, Technique 
                 steps.push_back({ technique, CellsOf(unit, slots), { UnitAt(unit) }, DigitsOf(digits), {},
                     std::move(eliminations) });
         });
-    }
-    return steps;
+        return steps;
+    });
 }
 }
 
