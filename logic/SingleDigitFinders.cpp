@@ -4,6 +4,7 @@
 // goes from every cell that sees both far ends.
 #include "Finders.h"
 #include "GridGeometry.h"
+#include "PartCache.h"
 #include "StepNumbering.h"
 #include "StrongLinks.h"
 
@@ -24,9 +25,9 @@ Step LinkStep(Technique technique, std::array<int, 2> far, std::array<int, 2> ne
 
 std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
 {
-    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
-    for (int digit = 1; digit <= 9; ++digit)
+    thread_local DigitCache<std::vector<Step>> kept; // a digit's rest on its places alone (PartCache.h)
+    return StepsOfEveryDigit(grid, kept, [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
+        std::vector<Step> steps;
         for (const int base : { 0, FirstColumnUnit }) {
             // The cross line of a position: its column for row links, its row for column links.
             const auto cross = [&](int position) { return base == 0 ? ColumnOf(position) : RowOf(position); };
@@ -45,14 +46,15 @@ std::vector<Step> FindSkyscrapers(const CandidateGrid& grid)
                                     digit, std::move(eliminations)));
                         }
         }
-    return steps;
+        return steps;
+    });
 }
 
 std::vector<Step> FindTwoStringKites(const CandidateGrid& grid)
 {
-    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
-    for (int digit = 1; digit <= 9; ++digit) {
+    thread_local DigitCache<std::vector<Step>> kept; // a digit's rest on its places alone (PartCache.h)
+    return StepsOfEveryDigit(grid, kept, [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
+        std::vector<Step> steps;
         const std::vector<StrongLink> columns = StrongLinks(places, digit, FirstColumnUnit, FirstBlockUnit);
         for (const StrongLink& row : StrongLinks(places, digit, 0, FirstColumnUnit))
             for (const StrongLink& column : columns)
@@ -64,10 +66,11 @@ std::vector<Step> FindTwoStringKites(const CandidateGrid& grid)
                             continue;
                         std::vector<CellDigit> eliminations = grid.SeenByAll({ farRow, farColumn }, digit);
                         if (!eliminations.empty())
-                            steps.push_back(LinkStep(Technique::TwoStringKite, { farRow, farColumn }, { nearRow, nearColumn },
-                                { UnitAt(row.unit), UnitAt(column.unit), UnitAt(FirstBlockUnit + BlockOf(nearRow)) }, digit,
-                                std::move(eliminations)));
+                            steps.push_back(LinkStep(Technique::TwoStringKite, { farRow, farColumn },
+                                { nearRow, nearColumn },
+                                { UnitAt(row.unit), UnitAt(column.unit), UnitAt(FirstBlockUnit + BlockOf(nearRow)) },
+                                digit, std::move(eliminations)));
                     }
-    }
-    return steps;
+        return steps;
+    });
 }
