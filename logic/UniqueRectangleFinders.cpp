@@ -50,16 +50,21 @@ std::vector<Rectangle> RectanglesOf(const CandidateGrid& grid)
 {
     std::vector<Rectangle> rectangles;
     for (int row1 = 0; row1 < 9; ++row1)
-        for (int row2 = row1 + 1; row2 < 9; ++row2)
-            for (int column1 = 0; column1 < 9; ++column1)
+        for (int row2 = row1 + 1; row2 < 9; ++row2) {
+            std::array<uint16_t, 9> both; // per column, the digits both rows' cells have (a filled cell has none)
+            for (int column = 0; column < 9; ++column)
+                both[size_t(column)] = grid.Candidates(9 * row1 + column) & grid.Candidates(9 * row2 + column);
+            for (int column1 = 0; column1 < 9; ++column1) {
+                if (DigitCount(both[size_t(column1)]) < 2)
+                    continue;
                 for (int column2 = column1 + 1; column2 < 9; ++column2) {
                     if ((row1 / 3 == row2 / 3) == (column1 / 3 == column2 / 3))
                         continue; // one block, or four
+                    const uint16_t common = both[size_t(column1)] & both[size_t(column2)];
+                    if (DigitCount(common) < 2)
+                        continue;
                     const std::array<int, 4> corners{ 9 * row1 + column1, 9 * row1 + column2, 9 * row2 + column1,
                         9 * row2 + column2 };
-                    uint16_t common = AllDigits;
-                    for (const int corner : corners)
-                        common &= grid.Candidates(corner); // a filled cell has none
                     std::array<uint16_t, 4> pairs{}; // the corners' own pairs, at most one each
                     int count = 0;
                     for (const int corner : corners) {
@@ -72,9 +77,11 @@ std::vector<Rectangle> RectanglesOf(const CandidateGrid& grid)
                         return std::pair(one & -one, one) < std::pair(other & -other, other);
                     });
                     for (const uint16_t pair : std::span(pairs.data(), size_t(count)))
-                        rectangles.push_back(
-                            { corners, uint16_t(pair & -pair), uint16_t(pair & (pair - 1)), PlainCorners(grid, corners, pair) });
+                        rectangles.push_back({ corners, uint16_t(pair & -pair), uint16_t(pair & (pair - 1)),
+                            PlainCorners(grid, corners, pair) });
                 }
+            }
+        }
     return rectangles;
 }
 
