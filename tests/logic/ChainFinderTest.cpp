@@ -1,19 +1,11 @@
 // The chain finders on small grids: every step with its chain, written after the step as
 // its nodes, each a cell (cells of a group joined by "/") with "+d" where the chain puts
 // the digit in and "-d" where it takes it out.
-#include "CandidateNotation.h"
-#include "Finders.h"
+#include "FinderCase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct ChainCase {
-    const char* name;
-    std::vector<Step> (*find)(const CandidateGrid&);
-    const char* grid;
-    std::vector<std::string> steps; // every instance, in the finder's order
-};
-
 std::string ChainLine(const Chain& chain)
 {
     std::string line;
@@ -36,7 +28,7 @@ constexpr const char* XYChainGrid = "11=12 15=23 55=34 59=14";
 constexpr const char* GroupedAicGrid = "11=12 b3-2 17+2 18+2 29+2 c9-1 29+1 89+1";
 constexpr const char* LineGroupGrid = "r1-2 r3-2 12+2 13+2 18+2 32+2 37+2";
 
-const ChainCase ChainCases[] = {
+const FinderCase FinderCases[] = {
     { "XChain", FindXChains, XChainGrid,
         { "x-chain 11 15 45 48 78 72 | | 1 | 22-1 32-1 81-1 91-1 | 11-1 15+1 45-1 48+1 78-1 72+1" } },
     // 79 instead of 78: 48 and 79 do not see each other, the chain breaks
@@ -75,7 +67,7 @@ const ChainCase ChainCases[] = {
         { "aic 11 15 55 59 | | 1 | 19-1 51-1 | 11-1 11+2 15-2 15+3 55-3 55+4 59-4 59+1" } },
 };
 
-class ChainFinderTest : public testing::TestWithParam<ChainCase> {};
+class ChainFinderTest : public testing::TestWithParam<FinderCase> {};
 }
 
 TEST_P(ChainFinderTest, FindsEveryInstanceWithItsChain)
@@ -88,5 +80,4 @@ TEST_P(ChainFinderTest, FindsEveryInstanceWithItsChain)
     EXPECT_EQ(found, GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Techniques, ChainFinderTest, testing::ValuesIn(ChainCases),
-    [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Techniques, ChainFinderTest, testing::ValuesIn(FinderCases), CaseName);

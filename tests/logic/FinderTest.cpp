@@ -1,16 +1,8 @@
-#include "CandidateNotation.h"
-#include "Finders.h"
+#include "FinderCase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct FinderCase {
-    const char* name;
-    std::vector<Step> (*find)(const CandidateGrid&);
-    const char* grid;
-    std::vector<std::string> steps; // every instance, in the finder's order
-};
-
 const FinderCase FinderCases[] = {
     { "NakedSingle", FindNakedSingles, "45=7", { "naked-single 45 | | 7 | 45=7" } },
     // 45 sees every digit but the 7 placed in its row, column and block
@@ -89,11 +81,7 @@ class FinderTest : public testing::TestWithParam<FinderCase> {};
 
 TEST_P(FinderTest, FindsEveryInstanceAndNothingElse)
 {
-    std::vector<std::string> found;
-    for (const Step& step : GetParam().find(GridOf(GetParam().grid)))
-        found.push_back(StepLine(step));
-    EXPECT_EQ(found, GetParam().steps);
+    EXPECT_EQ(FoundSteps(GetParam()), GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Techniques, FinderTest, testing::ValuesIn(FinderCases),
-    [](const testing::TestParamInfo<FinderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Techniques, FinderTest, testing::ValuesIn(FinderCases), CaseName);

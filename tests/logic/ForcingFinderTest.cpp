@@ -1,18 +1,10 @@
 // ALS-XZ and forcing chains on small grids: where they apply, the exact steps; where they
 // must not, the near misses that a careless finder would take.
-#include "CandidateNotation.h"
-#include "Finders.h"
+#include "FinderCase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct ForcingCase {
-    const char* name;
-    std::vector<Step> (*find)(const CandidateGrid&);
-    const char* grid;
-    std::vector<std::string> steps;
-};
-
 // The ALS grid: A = 11 (1 2) and 12 (1 3) in row 1, B = 51 (2 4) and 52 (3 4) in row 5; the
 // 2s of A and B see each other in column 1, and the 3s of both see 92 in column 2. The 2 of
 // column 1, and the 1 and 4 of the sets in columns 1 and 2, have no cell to go from.
@@ -26,7 +18,7 @@ constexpr const char* CellGrid = "r4-9 c4-9 b5-9 11=12 14=13 41=23 44=39";
 // the 7 of 18 leaves 58 (3 7) the 3: either way the 3 goes from 55, the third 3 of row 5.
 constexpr const char* DigitGrid = "c2-7 c8-7 r5-7 r5-3 r1-7 12+7 18+7 52=37 58=37 55+3";
 
-const ForcingCase ForcingCases[] = {
+const FinderCase FinderCases[] = {
     { "AlsXz", FindAlsXz, AlsGrid, { "als-xz 11 12 51 52 | r1 r5 | 2 3 | 92-3" } },
     // 12 also holds a 2, which does not see the 2 of B: no digit is restricted to one set
     { "AlsXzNotWithoutARestrictedDigit", FindAlsXz, "r1-1 b1-1 c1-2 c2-3 r5-4 b4-4 92+3 11=12 12=123 51=24 52=34", {} },
@@ -59,19 +51,15 @@ const ForcingCase ForcingCases[] = {
         { "digit-forcing-chain 12 | r1 | 7 | 12-7" } },
 };
 
-class ForcingFinderTest : public testing::TestWithParam<ForcingCase> {};
+class ForcingFinderTest : public testing::TestWithParam<FinderCase> {};
 }
 
 TEST_P(ForcingFinderTest, FindsTheStepsAndNothingElse)
 {
-    std::vector<std::string> found;
-    for (const Step& step : GetParam().find(GridOf(GetParam().grid)))
-        found.push_back(StepLine(step));
-    EXPECT_EQ(found, GetParam().steps);
+    EXPECT_EQ(FoundSteps(GetParam()), GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Techniques, ForcingFinderTest, testing::ValuesIn(ForcingCases),
-    [](const testing::TestParamInfo<ForcingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Techniques, ForcingFinderTest, testing::ValuesIn(FinderCases), CaseName);
 
 // Each case of a forcing chain is a chain from its assumption to the conclusion, through
 // the singles that carry it: a removal, then the single it makes.

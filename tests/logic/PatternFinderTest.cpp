@@ -1,19 +1,11 @@
 // W-Wing, remote pairs, simple colouring and finned fish on small grids: where each applies
 // (every instance, worked out by hand) and the near misses where it must not.
-#include "CandidateNotation.h"
-#include "Finders.h"
+#include "FinderCase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct PatternCase {
-    const char* name;
-    std::vector<Step> (*find)(const CandidateGrid&);
-    const char* grid;
-    std::vector<std::string> steps; // every instance, in the finder's order
-};
-
-const PatternCase PatternCases[] = {
+const FinderCase FinderCases[] = {
     // 11 and 59 hold 1 or 2; the 1 of column 5 is in 15 (sees 11) or 55 (sees 59): one of
     // them is 2, and 19 and 51 see both.
     { "WWing", FindWWings, "11=12 59=12 c5-1 15+1 55+1", { "w-wing 11 59 15 55 | c5 | 1 2 | 19-2 51-2" } },
@@ -78,7 +70,7 @@ const PatternCase PatternCases[] = {
     { "SashimiSwordfishIsNoFinnedSwordfish", FindFinnedSwordfish, "r1-4 r5-4 r9-4 13+4 15+4 52+4 58+4 95+4 98+4", {} },
 };
 
-class PatternFinderTest : public testing::TestWithParam<PatternCase> {};
+class PatternFinderTest : public testing::TestWithParam<FinderCase> {};
 
 // A chain as "11!5 15=5": each node's cells, then "=" when the digit is there, "!" when not.
 std::string ChainLine(const Chain& chain)
@@ -95,14 +87,10 @@ std::string ChainLine(const Chain& chain)
 
 TEST_P(PatternFinderTest, FindsEveryInstanceAndNothingElse)
 {
-    std::vector<std::string> found;
-    for (const Step& step : GetParam().find(GridOf(GetParam().grid)))
-        found.push_back(StepLine(step));
-    EXPECT_EQ(found, GetParam().steps);
+    EXPECT_EQ(FoundSteps(GetParam()), GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Techniques, PatternFinderTest, testing::ValuesIn(PatternCases),
-    [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Techniques, PatternFinderTest, testing::ValuesIn(FinderCases), CaseName);
 
 TEST(PatternFinder, ChainsGoFromTheFirstCellToTheLast)
 {

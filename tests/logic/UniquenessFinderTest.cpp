@@ -1,8 +1,7 @@
 // The techniques that assume one solution: each finder on small grids where it applies
 // (every instance, worked out by hand) and on the near misses that a wrong finder would
 // take; and the ladder, which uses them only when told that the puzzle has one solution.
-#include "CandidateNotation.h"
-#include "Finders.h"
+#include "FinderCase.h"
 #include "Ladder.h"
 #include "PuzzleText.h"
 #include "Rating.h"
@@ -10,13 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct FinderCase {
-    const char* name;
-    std::vector<Step> (*find)(const CandidateGrid&);
-    std::string grid;
-    std::vector<std::string> steps; // every instance, in the finder's order
-};
-
 // A state of a solve from the shared sets: every empty cell has two candidates but row 2,
 // column 8 (1, 7 or 9), and every digit two places or none in each unit but the 7, which
 // has three in row 2, column 8 and block 3.
@@ -77,14 +69,10 @@ class UniquenessFinderTest : public testing::TestWithParam<FinderCase> {};
 
 TEST_P(UniquenessFinderTest, FindsEveryInstanceAndNothingElse)
 {
-    std::vector<std::string> found;
-    for (const Step& step : GetParam().find(GridOf(GetParam().grid)))
-        found.push_back(StepLine(step));
-    EXPECT_EQ(found, GetParam().steps);
+    EXPECT_EQ(FoundSteps(GetParam()), GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Techniques, UniquenessFinderTest, testing::ValuesIn(FinderCases),
-    [](const testing::TestParamInfo<FinderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Techniques, UniquenessFinderTest, testing::ValuesIn(FinderCases), CaseName);
 
 TEST(Uniqueness, OnlyTheRectanglesAndBugAssumeOneSolution)
 {
