@@ -172,14 +172,10 @@ std::vector<ShapedFish> FinnedFishOfDigit(
 std::vector<ShapedFish> FinnedFishOf(const CandidateGrid& grid, int n)
 {
     thread_local std::array<DigitCache<std::vector<ShapedFish>>, 2> keptOfSize; // of 2 and of 3 base lines
-    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<ShapedFish> fish;
-    for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<ShapedFish>& ofDigit = keptOfSize[size_t(n - 2)].Of(
-            size_t(digit - 1), DigitKey(places, digit), [&] { return FinnedFishOfDigit(grid, places, n, digit); });
-        fish.insert(fish.end(), ofDigit.begin(), ofDigit.end());
-    }
-    return fish;
+    const auto ofDigit = [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
+        return FinnedFishOfDigit(grid, places, n, digit);
+    };
+    return StepsOfEveryDigit(grid, keptOfSize[size_t(n - 2)], ofDigit);
 }
 
 // The fish of the shape with n base lines. The ladder asks for finned and sashimi fish of one

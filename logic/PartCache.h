@@ -31,7 +31,7 @@ public:
 private:
     struct Kept {
         std::optional<PartKey> key;
-        Value value;
+        Value value{};
     };
     std::array<Kept, Parts> parts;
 };
@@ -57,16 +57,17 @@ inline PartKey UnitKey(const CandidateGrid& grid, int unit)
     return candidates;
 }
 
-// The steps of a technique that looks at one digit at a time, over every digit in the order of
-// the digits: ofDigit(places, digit) gives those of one digit, kept in `kept`.
-template <class StepsOfDigit>
-std::vector<Step> StepsOfEveryDigit(
-    const CandidateGrid& grid, DigitCache<std::vector<Step>>& kept, const StepsOfDigit& ofDigit)
+// What a technique that looks at one digit at a time finds (its steps, or what they are made
+// from), over every digit in the order of the digits: ofDigit(places, digit) gives what it
+// finds for one digit, kept in `kept`.
+template <class Found, class FoundOfDigit>
+std::vector<Found> StepsOfEveryDigit(
+    const CandidateGrid& grid, DigitCache<std::vector<Found>>& kept, const FoundOfDigit& ofDigit)
 {
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
+    std::vector<Found> steps;
     for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<Step>& found
+        const std::vector<Found>& found
             = kept.Of(size_t(digit - 1), DigitKey(places, digit), [&] { return ofDigit(places, digit); });
         steps.insert(steps.end(), found.begin(), found.end());
     }

@@ -102,8 +102,6 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
     }
     for (int unit = 0; unit < UnitCount; ++unit) {
         // Only a digit that lost a place in the unit can have one place left, or none.
-        if (digitsGone[size_t(unit)] == 0)
-            continue;
         for (uint16_t digits = digitsGone[size_t(unit)]; digits; digits &= uint16_t(digits - 1)) {
             const int digit = std::countr_zero(digits) + 1;
             const int left = placesLeft[size_t(unit)][size_t(digit - 1)];

@@ -11,7 +11,6 @@
 #include "StepNumbering.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 struct Rectangle {
@@ -43,6 +42,20 @@ unsigned PlainCorners(const CandidateGrid& grid, const std::array<int, 4>& corne
     return plain;
 }
 
+// The pairs of digits of all four corners that a corner has as its only two candidates, each
+// once, by their lower digit, then by the higher.
+std::vector<uint16_t> CornerPairs(const CandidateGrid& grid, const std::array<int, 4>& corners, uint16_t common)
+{
+    std::vector<uint16_t> pairs;
+    for (const int corner : corners) {
+        const uint16_t pair = grid.Candidates(corner);
+        if (DigitCount(pair) == 2 && (pair & ~common) == 0 && std::ranges::find(pairs, pair) == pairs.end())
+            pairs.push_back(pair);
+    }
+    std::ranges::sort(pairs, {}, [](uint16_t pair) { return std::pair(pair & -pair, pair); });
+    return pairs;
+}
+
 // Every rectangle of empty cells in two rows, two columns and two blocks with a corner that
 // has only two candidates, once for each such pair of digits that all four corners have
 // (by x, then y): each of the patterns has such a corner.
@@ -65,18 +78,7 @@ std::vector<Rectangle> RectanglesOf(const CandidateGrid& grid)
                         continue;
                     const std::array<int, 4> corners{ 9 * row1 + column1, 9 * row1 + column2, 9 * row2 + column1,
                         9 * row2 + column2 };
-                    std::array<uint16_t, 4> pairs{}; // the corners' own pairs, at most one each
-                    int count = 0;
-                    for (const int corner : corners) {
-                        const uint16_t pair = grid.Candidates(corner);
-                        if (DigitCount(pair) == 2 && (pair & ~common) == 0
-                            && std::find(pairs.begin(), pairs.begin() + count, pair) == pairs.begin() + count)
-                            pairs[size_t(count++)] = pair;
-                    }
-                    std::sort(pairs.begin(), pairs.begin() + count, [](uint16_t one, uint16_t other) {
-                        return std::pair(one & -one, one) < std::pair(other & -other, other);
-                    });
-                    for (const uint16_t pair : std::span(pairs.data(), size_t(count)))
+                    for (const uint16_t pair : CornerPairs(grid, corners, common))
                         rectangles.push_back({ corners, uint16_t(pair & -pair), uint16_t(pair & (pair - 1)),
                             PlainCorners(grid, corners, pair) });
                 }
