@@ -27,8 +27,8 @@ std::string Changes(const Step& step)
     return text.str();
 }
 
-// What rating one puzzle gives: its line of output, with --steps the lines of its steps
-// before it, and the time the rating took.
+// What rating one puzzle gives: the rating, with --steps the lines of its steps, and the time
+// the rating took.
 struct RatedPuzzle {
     Rating rating;
     std::string strSteps;
