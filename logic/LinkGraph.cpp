@@ -116,7 +116,6 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
                 if (DigitCount(slots) < 2)
                     continue;
                 group = NodeCount();
-                groupSegments[size_t(block - FirstBlockUnit)][size_t(digit - 1)] |= uint8_t(1u << segment);
                 const CellSet cells = CellsAt(block, slots);
                 nodes.push_back({ cells, SeenByAllOf(cells), digit, -1 });
             }
@@ -136,18 +135,35 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
             AddUnitLinks(unit, digit, places[size_t(unit)][size_t(digit - 1)], strongKeys);
     Group(strongKeys, NodeCount(), strong, strongStart);
 
+    // A chain leaves a node it reached by a weak link along a strong one: weak links lead
+    // only to nodes with a strong link, and only from them.
+    const auto linked = [&](int node) { return strongStart[size_t(node) + 1] > strongStart[size_t(node)]; };
+    std::array<CellSet, 9> linkedPlaces;
+    for (int node = 0; node < cellNodeCount; ++node)
+        if (linked(node))
+            linkedPlaces[size_t(nodes[size_t(node)].digit - 1)].Add(nodes[size_t(node)].position);
+    for (size_t block = 0; block < 9; ++block)
+        for (size_t digit = 0; digit < 9; ++digit)
+            for (size_t segment = 0; segment < BlockSegments.size(); ++segment)
+                if (const int group = groupAt[block][digit][segment]; group >= 0 && linked(group))
+                    linkedGroups[block][digit] |= uint8_t(1u << segment);
     weakStart.reserve(nodes.size() + 1);
     weakStart.assign(1, 0);
-    weak.reserve(nodes.size() * 16);
+    weak.reserve(nodes.size() * 8);
     for (int node = 0; node < NodeCount(); ++node) {
         const LinkNode& from = nodes[size_t(node)];
-        if (from.position >= 0)
-            for (uint16_t rest = grid.Candidates(from.position) & ~DigitBit(from.digit); rest; rest &= uint16_t(rest - 1))
-                weak.push_back({ candidateNode[size_t(from.position * 9 + DigitOf(rest) - 1)], true });
-        const CellSet seenPlaces = from.seen & cellsOfDigit[size_t(from.digit - 1)];
-        for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1))
-            weak.push_back({ candidateNode[size_t(position * 9 + from.digit - 1)], false });
-        AddGroupsSeenBy(from);
+        if (linked(node)) {
+            if (from.position >= 0)
+                for (uint16_t rest = grid.Candidates(from.position) & ~DigitBit(from.digit); rest; rest &= uint16_t(rest - 1)) {
+                    const int to = candidateNode[size_t(from.position * 9 + DigitOf(rest) - 1)];
+                    if (linked(to))
+                        weak.push_back({ to, true });
+                }
+            const CellSet seenPlaces = from.seen & linkedPlaces[size_t(from.digit - 1)];
+            for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1))
+                weak.push_back({ candidateNode[size_t(position * 9 + from.digit - 1)], false });
+            AddGroupsSeenBy(from);
+        }
         weakStart.push_back(int(weak.size()));
     }
 }
@@ -167,7 +183,7 @@ void LinkGraph::AddGroupsSeenBy(const LinkNode& from)
     const uint8_t inRow = bolOneRow ? uint8_t(1u << RowOf(first) % 3) : 0;
     const uint8_t inColumn = bolOneColumn ? uint8_t(1u << (3 + ColumnOf(first) % 3)) : 0;
     for (int block = 0; block < 9; ++block) {
-        uint8_t segments = groupSegments[size_t(block)][size_t(from.digit - 1)];
+        uint8_t segments = linkedGroups[size_t(block)][size_t(from.digit - 1)];
         if (block != home)
             segments &= block / 3 == home / 3 ? inRow : block % 3 == home % 3 ? inColumn : 0;
         for (; segments; segments &= uint8_t(segments - 1)) {
