@@ -28,17 +28,19 @@ constexpr size_t EnoughSteps = 8;
 // forcing chain tries the same place from its row, its column and its block.
 class Assumptions {
 public:
-    explicit Assumptions(const CandidateGrid& grid) : grid(grid) {}
+    explicit Assumptions(const CandidateGrid& grid) : blank(grid) {}
     const Propagation& Of(int position, int digit)
     {
         auto& slot = made[size_t(position * 9 + digit - 1)];
-        if (!slot)
-            slot = std::make_unique<Propagation>(grid, position, digit, MaxWaves);
+        if (!slot) {
+            slot = std::make_unique<Propagation>(blank);
+            slot->Assume(position, digit, MaxWaves);
+        }
         return *slot;
     }
 
 private:
-    const CandidateGrid& grid;
+    const Propagation blank;
     std::array<std::unique_ptr<Propagation>, 81 * 9> made;
 };
 

@@ -6,17 +6,24 @@
 #include <algorithm>
 #include <utility>
 
-Propagation::Propagation(const CandidateGrid& grid, int position, int digit, int maxWaves)
+Propagation::Propagation(const CandidateGrid& grid)
 {
     for (int cell = 0; cell < 81; ++cell) {
         masks[cell] = grid.Candidates(cell);
         values[cell] = uint8_t(grid.Value(cell));
+        if (values[cell] != 0)
+            for (const uint8_t unit : UnitsOf[cell])
+                placedDigits[unit] |= DigitBit(values[cell]);
     }
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     for (int unit = 0; unit < UnitCount; ++unit)
         for (int index = 0; index < 9; ++index)
             placesLeft[size_t(unit)][size_t(index)] = uint8_t(DigitCount(places[size_t(unit)][size_t(index)]));
     placedBy.fill(-1);
+}
+
+void Propagation::Assume(int position, int digit, int maxWaves)
+{
     Place({ uint8_t(position), uint8_t(digit), -1, uint8_t(position), uint8_t(digit) });
     std::vector<Placement> singles;
     for (int wave = 0; wave < maxWaves; ++wave) {
@@ -39,6 +46,8 @@ void Propagation::Place(const Placement& placement)
     placements[size_t(placementCount++)] = placement;
     const uint16_t bit = DigitBit(placement.digit);
     values[placement.position] = placement.digit;
+    for (const uint8_t unit : UnitsOf[placement.position])
+        placedDigits[unit] |= bit;
     const bool bolWasPlace = (masks[placement.position] & bit) != 0;
     const uint16_t others = masks[placement.position] & uint16_t(~bit);
     for (uint16_t rest = others; rest; rest &= uint16_t(rest - 1))
@@ -101,12 +110,12 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
             int8_t(cause[position][gone - 1] - 1), uint8_t(position), uint8_t(gone) });
     }
     for (int unit = 0; unit < UnitCount; ++unit) {
-        // Only a digit that lost a place in the unit can have one place left, or none.
-        for (uint16_t digits = digitsGone[size_t(unit)]; digits; digits &= uint16_t(digits - 1)) {
+        // Only a digit that lost a place in the unit, and is not placed there, can have one
+        // place left, or none.
+        for (uint16_t digits = digitsGone[size_t(unit)] & ~placedDigits[size_t(unit)]; digits; digits &= uint16_t(digits - 1)) {
             const int digit = std::countr_zero(digits) + 1;
             const int left = placesLeft[size_t(unit)][size_t(digit - 1)];
-            const auto placedHere = [&](uint8_t cell) { return values[cell] == digit; };
-            if (left > 1 || (left == 0 && std::ranges::any_of(UnitCells[unit], placedHere)))
+            if (left > 1)
                 continue;
             const int gone = LastGonePlace(unit, digit);
             if (gone < 0)

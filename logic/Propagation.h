@@ -18,7 +18,10 @@ public:
     // candidate, or a digit without a place in a unit.
     enum class Contradiction : uint8_t { None, EmptyCell, DigitWithoutPlace };
 
-    Propagation(const CandidateGrid& grid, int position, int digit, int maxWaves);
+    // The grid before any assumption; a copy of it is where each assumption starts.
+    explicit Propagation(const CandidateGrid& grid);
+    // Puts the digit into the cell and follows what it leads to; once only.
+    void Assume(int position, int digit, int maxWaves);
 
     Contradiction Found() const { return contradiction; }
     // After a digit without a place: the unit.
@@ -58,6 +61,7 @@ private:
     // the digits that lost a place in it.
     CellSet changedCells;
     std::array<uint16_t, 27> changedDigits{};
+    std::array<uint16_t, 27> placedDigits{}; // per unit, the digits placed in it
     std::array<std::array<uint8_t, 9>, 27> placesLeft; // per unit, the number of places of each digit
     std::array<std::array<uint8_t, 9>, 81> cause{}; // 1 + the placement that took the digit out; 0 while it is there
     std::array<int8_t, 81> placedBy{};
