@@ -7,6 +7,8 @@
 #include "StepNumbering.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace {
 // The first filled peer of the position that holds the digit, or -1.
@@ -18,15 +20,25 @@ int PeerHolding(const CandidateGrid& grid, int position, int digit)
     return -1;
 }
 
+// The proving positions of a single, one for each of up to eight other cells or digits; -1
+// where no filled cell proves it.
+struct Proof {
+    std::array<int, 8> positions;
+    size_t count = 0;
+    void Add(int position) { positions[count++] = position; }
+};
+
 // The target's cell, then the proving positions' cells in reading order, each once.
-std::vector<int> TargetAndProof(int target, std::vector<int> proof)
+std::vector<int> TargetAndProof(int target, Proof proof)
 {
-    std::ranges::sort(proof);
-    proof.erase(std::unique(proof.begin(), proof.end()), proof.end());
-    std::vector<int> cells{ CellIndex(target) };
-    for (const int position : proof)
-        if (position >= 0)
-            cells.push_back(CellIndex(position));
+    const std::span<int> positions(proof.positions.data(), proof.count);
+    std::ranges::sort(positions);
+    std::vector<int> cells;
+    cells.reserve(proof.count + 1);
+    cells.push_back(CellIndex(target));
+    for (size_t index = 0; index < positions.size(); ++index)
+        if (positions[index] >= 0 && (index == 0 || positions[index] != positions[index - 1]))
+            cells.push_back(CellIndex(positions[index]));
     return cells;
 }
 
@@ -46,11 +58,11 @@ std::vector<Step> FindNakedSingles(const CandidateGrid& grid)
         const uint16_t candidates = grid.Candidates(position);
         if (grid.Value(position) == 0 && DigitCount(candidates) == 1) {
             const int digit = DigitOf(candidates);
-            std::vector<int> proof;
+            Proof proof;
             for (int other = 1; other <= 9; ++other)
                 if (other != digit)
-                    proof.push_back(PeerHolding(grid, position, other));
-            steps.push_back({ Technique::NakedSingle, TargetAndProof(position, std::move(proof)), {}, { digit },
+                    proof.Add(PeerHolding(grid, position, other));
+            steps.push_back({ Technique::NakedSingle, TargetAndProof(position, proof), {}, { digit },
                 { { CellIndex(position), digit } }, {} });
         }
     }
@@ -69,11 +81,11 @@ std::vector<Step> FindHiddenSingles(const CandidateGrid& grid)
                 ++slot;
             const int target = UnitCells[unit][slot];
             const int digit = DigitOf(bit);
-            std::vector<int> proof;
+            Proof proof;
             for (const int other : UnitCells[unit])
                 if (other != target && grid.Value(other) == 0)
-                    proof.push_back(PeerHolding(grid, other, digit));
-            steps.push_back({ Technique::HiddenSingle, TargetAndProof(target, std::move(proof)), { UnitAt(unit) }, { digit },
+                    proof.Add(PeerHolding(grid, other, digit));
+            steps.push_back({ Technique::HiddenSingle, TargetAndProof(target, proof), { UnitAt(unit) }, { digit },
                 { { CellIndex(target), digit } }, {} });
         }
     }
