@@ -33,14 +33,14 @@ std::vector<Step> FindLockedCandidates(const CandidateGrid& grid)
             if (DigitCount(slots) < 2)
                 continue;
             const int other = HoldingUnit(unit, slots);
-            if (other < 0)
+            // The slots are places of the digit in the other unit too: it goes only when that
+            // unit has more.
+            if (other < 0 || DigitCount(placesOfUnits[size_t(other)][size_t(digit - 1)]) == DigitCount(slots))
                 continue;
             std::vector<CellDigit> eliminations;
             for (const uint8_t position : UnitCells[other])
                 if (!InUnit(position, unit) && grid.Has(position, digit))
                     eliminations.push_back({ CellIndex(position), digit });
-            if (eliminations.empty())
-                continue;
             steps.push_back({ Technique::LockedCandidates, CellsOf(unit, slots), { UnitAt(unit), UnitAt(other) },
                 { digit }, {}, std::move(eliminations) });
         }
