@@ -236,6 +236,8 @@ template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid
         }
     }
 
+    if (chains.empty())
+        return {};
     std::vector<std::vector<CellDigit>> eliminations(chains.size());
     for (size_t candidate = 0; candidate < shortest.size(); ++candidate)
         if (shortest[candidate] >= 0)
