@@ -145,8 +145,10 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
     for (size_t block = 0; block < 9; ++block)
         for (size_t digit = 0; digit < 9; ++digit)
             for (size_t segment = 0; segment < BlockSegments.size(); ++segment)
-                if (const int group = groupAt[block][digit][segment]; group >= 0 && linked(group))
+                if (const int group = groupAt[block][digit][segment]; group >= 0 && linked(group)) {
                     linkedGroups[block][digit] |= uint8_t(1u << segment);
+                    blocksWithLinkedGroups[digit] |= uint16_t(1u << block);
+                }
     weakStart.reserve(nodes.size() + 1);
     weakStart.assign(1, 0);
     weak.reserve(nodes.size() * 8);
@@ -182,7 +184,10 @@ void LinkGraph::AddGroupsSeenBy(const LinkNode& from)
     const int home = BlockOf(first);
     const uint8_t inRow = bolOneRow ? uint8_t(1u << RowOf(first) % 3) : 0;
     const uint8_t inColumn = bolOneColumn ? uint8_t(1u << (3 + ColumnOf(first) % 3)) : 0;
-    for (int block = 0; block < 9; ++block) {
+    const unsigned band = 0x007u << home / 3 * 3, stack = 0x049u << home % 3;
+    unsigned blocks = (1u << home) | (bolOneRow ? band : 0) | (bolOneColumn ? stack : 0);
+    for (blocks &= blocksWithLinkedGroups[size_t(from.digit - 1)]; blocks; blocks &= blocks - 1) {
+        const int block = std::countr_zero(blocks);
         uint8_t segments = linkedGroups[size_t(block)][size_t(from.digit - 1)];
         if (block != home)
             segments &= block / 3 == home / 3 ? inRow : block % 3 == home % 3 ? inColumn : 0;

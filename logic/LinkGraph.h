@@ -61,6 +61,7 @@ private:
     std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
     // The same as bits: the segments with a group that has a strong link.
     std::array<std::array<uint8_t, 9>, 9> linkedGroups{};
+    std::array<uint16_t, 9> blocksWithLinkedGroups{}; // per digit - 1, the blocks with such a segment
     std::vector<Link> strong, weak;
     std::vector<int> strongStart, weakStart;
     std::array<CellSet, 9> cellsOfDigit;
