@@ -79,9 +79,10 @@ void AddSteps(const Step& start, const std::vector<Case>& cases, const Candidate
             step.chains.push_back(tried.propagation->ChainTo(position, digit, bolOn));
         steps.push_back(std::move(step));
     };
-    for (int position = 0; position < 81; ++position) {
-        if (grid.Value(position) != 0)
-            continue;
+    CellSet affectedInEveryCase{ ~uint64_t(0), ~uint64_t(0) };
+    for (const Case& tried : cases)
+        affectedInEveryCase = affectedInEveryCase & tried.propagation->Affected();
+    for (int position = affectedInEveryCase.NextFrom(0); position < 81; position = affectedInEveryCase.NextFrom(position + 1)) {
         const int value = cases.front().propagation->Value(position);
         const auto placesValue = [&](const Case& tried) { return tried.propagation->Value(position) == value; };
         if (value != 0 && std::ranges::all_of(cases, placesValue)) {

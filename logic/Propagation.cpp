@@ -53,6 +53,7 @@ void Propagation::Place(const Placement& placement)
     for (uint16_t rest = others; rest; rest &= uint16_t(rest - 1))
         cause[placement.position][std::countr_zero(rest)] = mark;
     goneDigits[placement.position] |= others;
+    affected.Add(placement.position);
     masks[placement.position] = 0;
     const auto changed = [&](int position, uint16_t digits) {
         for (const uint8_t unit : UnitsOf[position]) {
@@ -69,6 +70,7 @@ void Propagation::Place(const Placement& placement)
         if (masks[peer] & bit) {
             masks[peer] &= uint16_t(~bit);
             goneDigits[peer] |= bit;
+            affected.Add(peer);
             changedCells.Add(peer);
             changed(peer, bit);
             cause[peer][placement.digit - 1] = mark;

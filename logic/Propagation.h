@@ -31,6 +31,8 @@ public:
     int Value(int position) const { return values[position]; }
     // The candidates gone from the cell: taken out, or all but one when a digit was placed there.
     uint16_t Gone(int position) const { return goneDigits[position]; }
+    // The cells where the assumption placed a digit or took one out.
+    const CellSet& Affected() const { return affected; }
 
     // The chain from the assumption to the digit placed in the cell (on), or to the digit
     // taken out of it (off); the chain to a contradiction ends in the candidate that went last.
@@ -57,6 +59,7 @@ private:
     std::array<uint16_t, 81> masks{};
     std::array<uint8_t, 81> values{};
     std::array<uint16_t, 81> goneDigits{};
+    CellSet affected;
     // What changed since the last look for singles: only there can a new one be. Per unit
     // the digits that lost a place in it.
     CellSet changedCells;
