@@ -17,8 +17,11 @@ Propagation::Propagation(const CandidateGrid& grid)
     }
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
     for (int unit = 0; unit < UnitCount; ++unit)
-        for (int index = 0; index < 9; ++index)
+        for (int index = 0; index < 9; ++index) {
             placesLeft[size_t(unit)][size_t(index)] = uint8_t(DigitCount(places[size_t(unit)][size_t(index)]));
+            if (placesLeft[size_t(unit)][size_t(index)] <= 1)
+                scarceDigits[size_t(unit)] |= uint16_t(1u << index);
+        }
     placedBy.fill(-1);
 }
 
@@ -59,7 +62,8 @@ void Propagation::Place(const Placement& placement)
         for (const uint8_t unit : UnitsOf[position]) {
             changedDigits[unit] |= digits;
             for (uint16_t rest = digits; rest; rest &= uint16_t(rest - 1))
-                --placesLeft[unit][size_t(std::countr_zero(rest))];
+                if (--placesLeft[unit][size_t(std::countr_zero(rest))] <= 1)
+                    scarceDigits[unit] |= uint16_t(rest & -rest);
         }
     };
     changed(placement.position, others);
@@ -112,13 +116,12 @@ void Propagation::FindSingles(std::vector<Placement>& singles)
             int8_t(cause[position][gone - 1] - 1), uint8_t(position), uint8_t(gone) });
     }
     for (int unit = 0; unit < UnitCount; ++unit) {
-        // Only a digit that lost a place in the unit, and is not placed there, can have one
-        // place left, or none.
-        for (uint16_t digits = digitsGone[size_t(unit)] & ~placedDigits[size_t(unit)]; digits; digits &= uint16_t(digits - 1)) {
+        // A new single or contradiction: a digit that lost a place in the unit, has one place
+        // left there or none, and is not placed there.
+        for (uint16_t digits = digitsGone[size_t(unit)] & scarceDigits[size_t(unit)] & ~placedDigits[size_t(unit)]; digits;
+             digits &= uint16_t(digits - 1)) {
             const int digit = std::countr_zero(digits) + 1;
             const int left = placesLeft[size_t(unit)][size_t(digit - 1)];
-            if (left > 1)
-                continue;
             const int gone = LastGonePlace(unit, digit);
             if (gone < 0)
                 continue;

@@ -66,6 +66,7 @@ private:
     std::array<uint16_t, 27> changedDigits{};
     std::array<uint16_t, 27> placedDigits{}; // per unit, the digits placed in it
     std::array<std::array<uint8_t, 9>, 27> placesLeft; // per unit, the number of places of each digit
+    std::array<uint16_t, 27> scarceDigits{};         // per unit, the digits with one place left or none
     std::array<std::array<uint8_t, 9>, 81> cause{}; // 1 + the placement that took the digit out; 0 while it is there
     std::array<int8_t, 81> placedBy{};
     std::array<Placement, 81> placements{}; // in the order they were made
