@@ -130,12 +130,14 @@ std::vector<ShapedFish> FinnedFishOfDigit(
             const int baseBand = base == 0 ? block / 3 : block % 3;
             const uint16_t band = uint16_t(7u << 3 * baseBand);
             const uint16_t crossing = uint16_t(7u << 3 * (base == 0 ? block % 3 : block / 3));
-            CoverItems items; // the lines by their places outside the block
-            for (int line = 0; line < 9; ++line)
-                if (DigitCount(lines[line]) >= 2) {
-                    items.masks[items.count] = band >> line & 1 ? uint16_t(lines[line] & ~crossing) : lines[line];
+            CoverItems items; // the lines by their places outside the block, where n lines cover them
+            for (int line = 0; line < 9; ++line) {
+                const uint16_t outside = band >> line & 1 ? uint16_t(lines[line] & ~crossing) : lines[line];
+                if (DigitCount(lines[line]) >= 2 && DigitCount(outside) <= n) {
+                    items.masks[items.count] = outside;
                     items.ids[items.count++] = uint8_t(line);
                 }
+            }
             ForEachChoiceWithin(items.masks.data(), items.count, n, [&](uint16_t chosen, uint16_t outside) {
                 const uint16_t baseLines = Gather(chosen, items.ids.data());
                 uint16_t inBlock = 0;
