@@ -36,6 +36,17 @@ template <size_t Count> constexpr std::array<int8_t, 512> SegmentTable(const std
 constexpr std::array<int8_t, 512> LineSegmentOf = SegmentTable(LineSegments);
 constexpr std::array<int8_t, 512> BlockSegmentOf = SegmentTable(BlockSegments);
 
+// For each set of a block's slots, the segments of the block that hold two of them or
+// three, as bits: where the set has a group.
+constexpr std::array<uint8_t, 512> GroupSegmentsOf = [] {
+    std::array<uint8_t, 512> table{};
+    for (size_t slots = 0; slots < table.size(); ++slots)
+        for (size_t segment = 0; segment < BlockSegments.size(); ++segment)
+            if (std::popcount(slots & BlockSegments[segment]) >= 2)
+                table[slots] |= uint8_t(1u << segment);
+    return table;
+}();
+
 int SegmentHolding(int unit, uint16_t slots)
 {
     return unit < FirstBlockUnit ? LineSegmentOf[slots] : BlockSegmentOf[slots];
@@ -107,18 +118,19 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
         }
     cellNodeCount = NodeCount();
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    for (int block = FirstBlockUnit; block < UnitCount; ++block)
-        for (int digit = 1; digit <= 9; ++digit)
-            for (size_t segment = 0; segment < BlockSegments.size(); ++segment) {
-                int& group = groupAt[size_t(block - FirstBlockUnit)][size_t(digit - 1)][segment];
-                const uint16_t slots = places[size_t(block)][size_t(digit - 1)] & BlockSegments[segment];
-                group = -1;
-                if (DigitCount(slots) < 2)
-                    continue;
-                group = NodeCount();
-                const CellSet cells = CellsAt(block, slots);
-                nodes.push_back({ cells, SeenByAllOf(cells), digit, -1 });
+    for (auto& ofBlock : groupAt)
+        for (auto& ofDigit : ofBlock)
+            ofDigit.fill(-1);
+    for (size_t block = 0; block < 9; ++block)
+        for (size_t digit = 0; digit < 9; ++digit) {
+            const uint16_t slots = places[size_t(FirstBlockUnit) + block][digit];
+            for (unsigned segments = GroupSegmentsOf[slots]; segments; segments &= segments - 1) {
+                const size_t segment = size_t(std::countr_zero(segments));
+                groupAt[block][digit][segment] = NodeCount();
+                const CellSet cells = CellsAt(FirstBlockUnit + int(block), slots & BlockSegments[segment]);
+                nodes.push_back({ cells, SeenByAllOf(cells), int(digit) + 1, -1 });
             }
+        }
 
     std::vector<uint64_t> strongKeys;
     for (int position = 0; position < 81; ++position) {
@@ -144,8 +156,9 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
             linkedPlaces[size_t(nodes[size_t(node)].digit - 1)].Add(nodes[size_t(node)].position);
     for (size_t block = 0; block < 9; ++block)
         for (size_t digit = 0; digit < 9; ++digit)
-            for (size_t segment = 0; segment < BlockSegments.size(); ++segment)
-                if (const int group = groupAt[block][digit][segment]; group >= 0 && linked(group)) {
+            for (unsigned segments = GroupSegmentsOf[places[size_t(FirstBlockUnit) + block][digit]]; segments;
+                 segments &= segments - 1)
+                if (const size_t segment = size_t(std::countr_zero(segments)); linked(groupAt[block][digit][segment])) {
                     linkedGroups[block][digit] |= uint8_t(1u << segment);
                     blocksWithLinkedGroups[digit] |= uint16_t(1u << block);
                 }
