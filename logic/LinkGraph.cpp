@@ -237,20 +237,46 @@ int LinkGraph::NodeOf(int digit, int unit, uint16_t slots, uint16_t places) cons
     return groupAt[size_t(block)][size_t(digit - 1)][size_t(blockSegment)];
 }
 
-// The digit's places in the unit, split in two nodes: one place or one group, and the rest
-// when the rest is a node too (so no more than six places in all).
+// For each set of three to six slots of a row or column (0) or a block (1), the ways to split
+// it in two nodes: one place or one group, and the rest when the rest is a node too. A group
+// is all the slots of the set in one segment, two or three of them.
+struct UnitSplits {
+    std::array<uint16_t, 12> parts; // one side of each split
+    int count = 0;
+};
+constexpr std::array<std::array<UnitSplits, 512>, 2> SplitsOf = [] {
+    std::array<std::array<UnitSplits, 512>, 2> table{};
+    for (size_t kind = 0; kind < 2; ++kind) {
+        const std::span<const uint16_t> segments = kind == 0 ? std::span<const uint16_t>(LineSegments)
+                                                             : std::span<const uint16_t>(BlockSegments);
+        for (size_t slots = 0; slots < 512; ++slots) {
+            const int count = std::popcount(slots);
+            if (count < 3 || count > 6)
+                continue;
+            const auto isNode = [&](size_t part) {
+                if (std::popcount(part) == 1)
+                    return true;
+                for (const uint16_t segment : segments)
+                    if ((part & ~size_t(segment)) == 0)
+                        return part == (slots & segment);
+                return false;
+            };
+            const auto split = [&](size_t part) {
+                if (part != 0 && part != slots && isNode(part) && isNode(slots & ~part))
+                    table[kind][slots].parts[size_t(table[kind][slots].count++)] = uint16_t(part);
+            };
+            for (const uint16_t segment : segments)
+                split(slots & segment);
+            for (size_t rest = slots; rest; rest &= rest - 1)
+                split(rest & (~rest + 1));
+        }
+    }
+    return table;
+}();
+
+// The digit's places in the unit, split in two nodes (so no more than six places in all).
 void LinkGraph::AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const
 {
-    const auto split = [&](uint16_t part) {
-        if (part == 0 || part == slots || SegmentHolding(unit, part) < 0 || SegmentHolding(unit, slots & ~part) < 0)
-            return; // a part that is no node
-        const int first = NodeOf(digit, unit, part, slots);
-        const int second = NodeOf(digit, unit, uint16_t(slots & ~part), slots);
-        if (first >= 0 && second >= 0) {
-            keys.push_back(LinkKey(first, second, false));
-            keys.push_back(LinkKey(second, first, false));
-        }
-    };
     const int count = DigitCount(slots);
     if (count < 2 || count > 6)
         return;
@@ -261,8 +287,14 @@ void LinkGraph::AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<ui
         keys.push_back(LinkKey(second, first, false));
         return;
     }
-    for (const uint16_t segment : SegmentsOf(unit))
-        split(slots & segment);
-    for (uint16_t rest = slots; rest; rest &= uint16_t(rest - 1))
-        split(rest & uint16_t(-rest));
+    const UnitSplits& splits = SplitsOf[unit < FirstBlockUnit ? 0 : 1][slots];
+    for (int index = 0; index < splits.count; ++index) {
+        const uint16_t part = splits.parts[size_t(index)];
+        const int first = NodeOf(digit, unit, part, slots);
+        const int second = NodeOf(digit, unit, uint16_t(slots & ~part), slots);
+        if (first >= 0 && second >= 0) {
+            keys.push_back(LinkKey(first, second, false));
+            keys.push_back(LinkKey(second, first, false));
+        }
+    }
 }
