@@ -105,32 +105,25 @@ void Group(const std::vector<uint64_t>& keys, int nodeCount, std::vector<Link>& 
 
 LinkGraph::LinkGraph(const CandidateGrid& grid)
 {
+    // Every candidate and every group is numbered first, in the order of the nodes, to find
+    // the strong links; only those with a strong link become nodes: a chain leaves a node it
+    // reached by a weak link along a strong one.
+    int count = 0;
     candidateNode.fill(-1);
-    nodes.reserve(81 * 9);
     for (int position = 0; position < 81; ++position)
         for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1)) {
-            const int digit = DigitOf(rest);
-            CellSet cell;
-            cell.Add(position);
-            cellsOfDigit[size_t(digit - 1)].Add(position);
-            candidateNode[size_t(position * 9 + digit - 1)] = int(nodes.size());
-            nodes.push_back({ cell, PeersOf[position], digit, position });
+            cellsOfDigit[size_t(DigitOf(rest) - 1)].Add(position);
+            candidateNode[size_t(position * 9 + DigitOf(rest) - 1)] = count++;
         }
-    cellNodeCount = NodeCount();
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
+    const auto blockPlaces = [&](size_t block, size_t digit) { return places[size_t(FirstBlockUnit) + block][digit]; };
     for (auto& ofBlock : groupAt)
         for (auto& ofDigit : ofBlock)
             ofDigit.fill(-1);
     for (size_t block = 0; block < 9; ++block)
-        for (size_t digit = 0; digit < 9; ++digit) {
-            const uint16_t slots = places[size_t(FirstBlockUnit) + block][digit];
-            for (unsigned segments = GroupSegmentsOf[slots]; segments; segments &= segments - 1) {
-                const size_t segment = size_t(std::countr_zero(segments));
-                groupAt[block][digit][segment] = NodeCount();
-                const CellSet cells = CellsAt(FirstBlockUnit + int(block), slots & BlockSegments[segment]);
-                nodes.push_back({ cells, SeenByAllOf(cells), int(digit) + 1, -1 });
-            }
-        }
+        for (size_t digit = 0; digit < 9; ++digit)
+            for (unsigned segments = GroupSegmentsOf[blockPlaces(block, digit)]; segments; segments &= segments - 1)
+                groupAt[block][digit][size_t(std::countr_zero(segments))] = count++;
 
     std::vector<uint64_t> strongKeys;
     for (int position = 0; position < 81; ++position) {
@@ -145,40 +138,61 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
     for (int unit = 0; unit < UnitCount; ++unit)
         for (int digit = 1; digit <= 9; ++digit)
             AddUnitLinks(unit, digit, places[size_t(unit)][size_t(digit - 1)], strongKeys);
-    Group(strongKeys, NodeCount(), strong, strongStart);
+    std::vector<Link> numberedStrong;
+    std::vector<int> numberedStart;
+    Group(strongKeys, count, numberedStrong, numberedStart);
 
-    // A chain leaves a node it reached by a weak link along a strong one: weak links lead
-    // only to nodes with a strong link, and only from them.
-    const auto linked = [&](int node) { return strongStart[size_t(node) + 1] > strongStart[size_t(node)]; };
-    std::array<CellSet, 9> linkedPlaces;
-    for (int node = 0; node < cellNodeCount; ++node)
-        if (linked(node))
-            linkedPlaces[size_t(nodes[size_t(node)].digit - 1)].Add(nodes[size_t(node)].position);
+    // The nodes, numbered anew in the same order.
+    std::vector<int> kept(size_t(count), -1), numberOf; // the new number of each, the old of each node
+    const auto keep = [&](int& number, const LinkNode& node) {
+        if (numberedStart[size_t(number) + 1] == numberedStart[size_t(number)]) {
+            number = -1;
+            return false;
+        }
+        numberOf.push_back(number);
+        number = kept[size_t(number)] = NodeCount();
+        nodes.push_back(node);
+        return true;
+    };
+    for (int position = 0; position < 81; ++position)
+        for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1)) {
+            CellSet cell;
+            cell.Add(position);
+            keep(candidateNode[size_t(position * 9 + DigitOf(rest) - 1)], { cell, PeersOf[position], DigitOf(rest), position });
+        }
+    cellNodeCount = NodeCount();
     for (size_t block = 0; block < 9; ++block)
         for (size_t digit = 0; digit < 9; ++digit)
-            for (unsigned segments = GroupSegmentsOf[places[size_t(FirstBlockUnit) + block][digit]]; segments;
-                 segments &= segments - 1)
-                if (const size_t segment = size_t(std::countr_zero(segments)); linked(groupAt[block][digit][segment])) {
-                    linkedGroups[block][digit] |= uint8_t(1u << segment);
-                    blocksWithLinkedGroups[digit] |= uint16_t(1u << block);
+            for (unsigned segments = GroupSegmentsOf[blockPlaces(block, digit)]; segments; segments &= segments - 1) {
+                const size_t segment = size_t(std::countr_zero(segments));
+                const CellSet cells = CellsAt(FirstBlockUnit + int(block), blockPlaces(block, digit) & BlockSegments[segment]);
+                if (keep(groupAt[block][digit][segment], { cells, SeenByAllOf(cells), int(digit) + 1, -1 })) {
+                    groupSegments[block][digit] |= uint8_t(1u << segment);
+                    blocksWithGroups[digit] |= uint16_t(1u << block);
                 }
+            }
+    strongStart.assign(1, 0);
+    for (const int number : numberOf) {
+        for (int link = numberedStart[size_t(number)]; link < numberedStart[size_t(number) + 1]; ++link)
+            strong.push_back({ kept[size_t(numberedStrong[size_t(link)].to)], numberedStrong[size_t(link)].bolInCell });
+        strongStart.push_back(int(strong.size()));
+    }
+
+    std::array<CellSet, 9> placesOfNodes;
+    for (int node = 0; node < cellNodeCount; ++node)
+        placesOfNodes[size_t(nodes[size_t(node)].digit - 1)].Add(nodes[size_t(node)].position);
     weakStart.reserve(nodes.size() + 1);
     weakStart.assign(1, 0);
     weak.reserve(nodes.size() * 8);
-    for (int node = 0; node < NodeCount(); ++node) {
-        const LinkNode& from = nodes[size_t(node)];
-        if (linked(node)) {
-            if (from.position >= 0)
-                for (uint16_t rest = grid.Candidates(from.position) & ~DigitBit(from.digit); rest; rest &= uint16_t(rest - 1)) {
-                    const int to = candidateNode[size_t(from.position * 9 + DigitOf(rest) - 1)];
-                    if (linked(to))
-                        weak.push_back({ to, true });
-                }
-            const CellSet seenPlaces = from.seen & linkedPlaces[size_t(from.digit - 1)];
-            for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1))
-                weak.push_back({ candidateNode[size_t(position * 9 + from.digit - 1)], false });
-            AddGroupsSeenBy(from);
-        }
+    for (const LinkNode& from : nodes) {
+        if (from.position >= 0)
+            for (uint16_t rest = grid.Candidates(from.position) & ~DigitBit(from.digit); rest; rest &= uint16_t(rest - 1))
+                if (const int to = candidateNode[size_t(from.position * 9 + DigitOf(rest) - 1)]; to >= 0)
+                    weak.push_back({ to, true });
+        const CellSet seenPlaces = from.seen & placesOfNodes[size_t(from.digit - 1)];
+        for (int position = seenPlaces.NextFrom(0); position < 81; position = seenPlaces.NextFrom(position + 1))
+            weak.push_back({ candidateNode[size_t(position * 9 + from.digit - 1)], false });
+        AddGroupsSeenBy(from);
         weakStart.push_back(int(weak.size()));
     }
 }
@@ -199,9 +213,9 @@ void LinkGraph::AddGroupsSeenBy(const LinkNode& from)
     const uint8_t inColumn = bolOneColumn ? uint8_t(1u << (3 + ColumnOf(first) % 3)) : 0;
     const unsigned band = 0x007u << home / 3 * 3, stack = 0x049u << home % 3;
     unsigned blocks = (1u << home) | (bolOneRow ? band : 0) | (bolOneColumn ? stack : 0);
-    for (blocks &= blocksWithLinkedGroups[size_t(from.digit - 1)]; blocks; blocks &= blocks - 1) {
+    for (blocks &= blocksWithGroups[size_t(from.digit - 1)]; blocks; blocks &= blocks - 1) {
         const int block = std::countr_zero(blocks);
-        uint8_t segments = linkedGroups[size_t(block)][size_t(from.digit - 1)];
+        uint8_t segments = groupSegments[size_t(block)][size_t(from.digit - 1)];
         if (block != home)
             segments &= block / 3 == home / 3 ? inRow : block % 3 == home % 3 ? inColumn : 0;
         for (; segments; segments &= uint8_t(segments - 1)) {

@@ -4,7 +4,7 @@
 // two or three of them. Two nodes are linked strongly when at least one of them holds the
 // digit (a digit's only two places in a unit, a cell's only two candidates), weakly when
 // not both do (the same digit in places that all see each other, two digits of one cell).
-// Chains alternate the two, so weak links are kept only between nodes with a strong link.
+// Chains alternate the two: only candidates and groups with a strong link are nodes.
 #include "CandidateGrid.h"
 #include "CellSet.h"
 
@@ -50,18 +50,17 @@ private:
     // The strong links of a digit in a unit, from its places there (slots), both ways, as
     // keys (LinkKey).
     void AddUnitLinks(int unit, int digit, uint16_t slots, std::vector<uint64_t>& keys) const;
-    // The weak links of a node to the groups of its digit with a strong link whose cells it
-    // all sees.
+    // The weak links of a node to the groups of its digit whose cells it all sees.
     void AddGroupsSeenBy(const LinkNode& from);
 
     std::vector<LinkNode> nodes;
     int cellNodeCount = 0;
-    std::array<int, 81 * 9> candidateNode;           // -1 where the digit is no candidate
+    std::array<int, 81 * 9> candidateNode; // -1 where the digit is no candidate, or no node
     // Per block, digit - 1 and segment of the block (BlockSegments), the group node or -1.
     std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
-    // The same as bits: the segments with a group that has a strong link.
-    std::array<std::array<uint8_t, 9>, 9> linkedGroups{};
-    std::array<uint16_t, 9> blocksWithLinkedGroups{}; // per digit - 1, the blocks with such a segment
+    // The same as bits: the segments with a group.
+    std::array<std::array<uint8_t, 9>, 9> groupSegments{};
+    std::array<uint16_t, 9> blocksWithGroups{}; // per digit - 1
     std::vector<Link> strong, weak;
     std::vector<int> strongStart, weakStart;
     std::array<CellSet, 9> cellsOfDigit;
