@@ -142,34 +142,36 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
     std::vector<int> numberedStart;
     Group(strongKeys, count, numberedStrong, numberedStart);
 
-    // The nodes, numbered anew in the same order.
+    // The nodes, numbered anew in the same order: renumber(number) is false for no node.
     std::vector<int> kept(size_t(count), -1), numberOf; // the new number of each, the old of each node
-    const auto keep = [&](int& number, const LinkNode& node) {
+    const auto renumber = [&](int& number) {
         if (numberedStart[size_t(number) + 1] == numberedStart[size_t(number)]) {
             number = -1;
             return false;
         }
+        kept[size_t(number)] = int(numberOf.size());
         numberOf.push_back(number);
-        number = kept[size_t(number)] = NodeCount();
-        nodes.push_back(node);
+        number = kept[size_t(number)];
         return true;
     };
     for (int position = 0; position < 81; ++position)
-        for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1)) {
-            CellSet cell;
-            cell.Add(position);
-            keep(candidateNode[size_t(position * 9 + DigitOf(rest) - 1)], { cell, PeersOf[position], DigitOf(rest), position });
-        }
+        for (uint16_t rest = grid.Candidates(position); rest; rest &= uint16_t(rest - 1))
+            if (renumber(candidateNode[size_t(position * 9 + DigitOf(rest) - 1)])) {
+                CellSet cell;
+                cell.Add(position);
+                nodes.push_back({ cell, PeersOf[position], DigitOf(rest), position });
+            }
     cellNodeCount = NodeCount();
     for (size_t block = 0; block < 9; ++block)
         for (size_t digit = 0; digit < 9; ++digit)
             for (unsigned segments = GroupSegmentsOf[blockPlaces(block, digit)]; segments; segments &= segments - 1) {
                 const size_t segment = size_t(std::countr_zero(segments));
+                if (!renumber(groupAt[block][digit][segment]))
+                    continue;
                 const CellSet cells = CellsAt(FirstBlockUnit + int(block), blockPlaces(block, digit) & BlockSegments[segment]);
-                if (keep(groupAt[block][digit][segment], { cells, SeenByAllOf(cells), int(digit) + 1, -1 })) {
-                    groupSegments[block][digit] |= uint8_t(1u << segment);
-                    blocksWithGroups[digit] |= uint16_t(1u << block);
-                }
+                nodes.push_back({ cells, SeenByAllOf(cells), int(digit) + 1, -1 });
+                groupSegments[block][digit] |= uint8_t(1u << segment);
+                blocksWithGroups[digit] |= uint16_t(1u << block);
             }
     strongStart.assign(1, 0);
     for (const int number : numberOf) {
