@@ -2,10 +2,10 @@
 
 #include "CandidateGrid.h"
 #include "InParallel.h"
-#include "ShortCellName.h"
 #include "PuzzleFile.h"
 #include "PuzzleText.h"
 #include "Rating.h"
+#include "ShortCellName.h"
 #include "SolutionCounter.h"
 #include "StepText.h"
 #include "TimingSummary.h"

@@ -2,10 +2,10 @@
 // join its cells into clusters; along a chain of strong links the cells take turns, so
 // cells an odd number of links apart have opposite colours (one of them holds the digit)
 // and cells an even number apart the same colour (both hold it or neither does).
-#include "PartCache.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "LinkPaths.h"
+#include "PartCache.h"
 #include "StepNumbering.h"
 #include "StrongLinks.h"
 

@@ -3,10 +3,10 @@
 // sashimi fish: the base lines have more places (the fin), all in one block; either the fish
 // holds or a fin does, and both take the digit from the cover lines' cells in that block.
 #include "Covers.h"
-#include "PartCache.h"
 #include "Finders.h"
 #include "GridGeometry.h"
 #include "LastGridCache.h"
+#include "PartCache.h"
 #include "StepNumbering.h"
 
 #include <algorithm>

@@ -58,9 +58,10 @@ private:
     std::array<int, 81 * 9> candidateNode; // -1 where the digit is no candidate, or no node
     // Per block, digit - 1 and segment of the block (BlockSegments), the group node or -1.
     std::array<std::array<std::array<int, 6>, 9>, 9> groupAt;
-    // The same as bits: the segments with a group.
+    // The same as bits, looked up in the search for groups a node sees: per block and
+    // digit - 1 the segments with a group, per digit - 1 the blocks with one.
     std::array<std::array<uint8_t, 9>, 9> groupSegments{};
-    std::array<uint16_t, 9> blocksWithGroups{}; // per digit - 1
+    std::array<uint16_t, 9> blocksWithGroups{};
     std::vector<Link> strong, weak;
     std::vector<int> strongStart, weakStart;
     std::array<CellSet, 9> cellsOfDigit;

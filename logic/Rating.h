@@ -25,7 +25,8 @@ struct Rating {
 
 // Rates a grid with the techniques up to `hardest`; those that assume one solution
 // (AssumesOneSolution) only when oneSolution says the puzzle has exactly one, which the
-// caller knows from counting its solutions (asked once, when one of them first finds something). onStep, when given, sees each counted step
-// after it was applied, with the placements and removals it made.
+// caller knows from counting its solutions (asked once, when one of them first finds
+// something). onStep, when given, sees each counted step after it was applied, with the
+// placements and removals it made.
 Rating Rate(const CandidateGrid& start, Technique hardest = HardestTechnique, const OneSolution& oneSolution = false,
     const std::function<void(const Step&)>& onStep = {});
