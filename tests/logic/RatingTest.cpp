@@ -43,10 +43,11 @@ TEST(Rating, TheDifficultyNumberWeighsEveryStep)
 {
     for (const Graded& g : QqwingGraded()) {
         const Rating rating = Rate(GridOfLine(g.puzzle));
-        if (g.grade == "simple") // one naked single, of weight 1, for every empty cell
+        if (g.grade == "simple") { // one naked single, of weight 1, for every empty cell
             EXPECT_EQ(rating.intDifficulty, EmptyCells(g.puzzle)) << g.puzzle;
-        else if (rating.bolSolved) // some step weighs more than a naked single
+        } else if (rating.bolSolved) { // some step weighs more than a naked single
             EXPECT_GT(rating.intDifficulty, rating.intSteps) << g.puzzle;
+        }
     }
 }
 
