@@ -171,7 +171,11 @@ private:
 template <ChainKind Kind> std::vector<Step> FindChains(const CandidateGrid& grid)
 {
     const LinkGraph& graph = GraphOf(grid);
-    const int starts = Kind.bolGroups ? graph.NodeCount() : graph.CellNodeCount();
+    // A chain starts at a node of one cell; a group may lie inside it or at its end. Each
+    // chain is found from both of its ends, so this leaves out only the chains between two
+    // groups: searching from the groups too took as long again on top1465 for 1.6 % more
+    // chains, and the ladder solved the same puzzles.
+    const int starts = graph.CellNodeCount();
     const size_t states = size_t(2 * graph.NodeCount()); // a node taken out (even) or put in (odd)
     // Per state, the start whose search reached it last, and how: from which state, after how many links.
     struct Reached {
