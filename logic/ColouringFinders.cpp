@@ -29,40 +29,58 @@ Step ColourStep(Technique technique, const std::vector<int>& path, int digit, bo
         chain.push_back({ { CellIndex(path[link]) }, digit, bolStartsOn == (link % 2 == 0) });
     return { technique, CellIndices(path), {}, { digit }, {}, std::move(eliminations), { chain } };
 }
+
+
+// The colour traps and colour wraps of one digit, found in one pass over the pairs of its
+// linked cells: the ladder asks for the wraps right after the traps, on the same grid.
+struct Colourings {
+    std::vector<Step> traps, wraps;
+};
+
+Colourings ColouringsOfDigit(const CandidateGrid& grid, const CandidateGrid::UnitDigitPlaces& places, int digit)
+{
+    Colourings found;
+    ForEachLinkedPair(StrongLinksOf(places, digit), [&](int start, int end, const LinkPaths& paths) {
+        if (paths.distance[end] % 2 != 0) {
+            std::vector<CellDigit> eliminations = grid.SeenByAll({ start, end }, digit);
+            if (!eliminations.empty())
+                found.traps.push_back(
+                    ColourStep(Technique::ColourTrap, paths.To(end), digit, false, std::move(eliminations)));
+            return;
+        }
+        // If start held the digit, so would end, which sees it: start's colour is false.
+        if (!Sees(start, end))
+            return;
+        std::vector<CellDigit> eliminations;
+        for (int position = 0; position < 81; ++position)
+            if (paths.distance[position] >= 0 && paths.distance[position] % 2 == 0)
+                eliminations.push_back({ CellIndex(position), digit });
+        found.wraps.push_back(ColourStep(Technique::ColourWrap, paths.To(end), digit, true, std::move(eliminations)));
+    });
+    return found;
+}
+
+// The steps of one kind (Colourings::traps or ::wraps) of every digit, in the order of the digits.
+std::vector<Step> ColourSteps(const CandidateGrid& grid, std::vector<Step> Colourings::*kind)
+{
+    thread_local DigitCache<Colourings> kept;
+    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
+    std::vector<Step> steps;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const std::vector<Step>& found = kept.Of(size_t(digit - 1), DigitKey(places, digit),
+            [&] { return ColouringsOfDigit(grid, places, digit); }).*kind;
+        steps.insert(steps.end(), found.begin(), found.end());
+    }
+    return steps;
+}
 }
 
 std::vector<Step> FindColourTraps(const CandidateGrid& grid)
 {
-    thread_local DigitCache<std::vector<Step>> kept;
-    return StepsOfEveryDigit(grid, kept, [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
-        std::vector<Step> steps;
-        ForEachLinkedPair(StrongLinksOf(places, digit), [&](int start, int end, const LinkPaths& paths) {
-            if (paths.distance[end] % 2 == 0)
-                return;
-            std::vector<CellDigit> eliminations = grid.SeenByAll({ start, end }, digit);
-            if (!eliminations.empty())
-                steps.push_back(
-                    ColourStep(Technique::ColourTrap, paths.To(end), digit, false, std::move(eliminations)));
-        });
-        return steps;
-    });
+    return ColourSteps(grid, &Colourings::traps);
 }
 
 std::vector<Step> FindColourWraps(const CandidateGrid& grid)
 {
-    thread_local DigitCache<std::vector<Step>> kept;
-    return StepsOfEveryDigit(grid, kept, [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
-        std::vector<Step> steps;
-        ForEachLinkedPair(StrongLinksOf(places, digit), [&](int start, int end, const LinkPaths& paths) {
-            // If start held the digit, so would end, which sees it: start's colour is false.
-            if (paths.distance[end] % 2 != 0 || !Sees(start, end))
-                return;
-            std::vector<CellDigit> eliminations;
-            for (int position = 0; position < 81; ++position)
-                if (paths.distance[position] >= 0 && paths.distance[position] % 2 == 0)
-                    eliminations.push_back({ CellIndex(position), digit });
-            steps.push_back(ColourStep(Technique::ColourWrap, paths.To(end), digit, true, std::move(eliminations)));
-        });
-        return steps;
-    });
+    return ColourSteps(grid, &Colourings::wraps);
 }
