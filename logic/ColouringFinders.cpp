@@ -30,7 +30,6 @@ Step ColourStep(Technique technique, const std::vector<int>& path, int digit, bo
     return { technique, CellIndices(path), {}, { digit }, {}, std::move(eliminations), { chain } };
 }
 
-
 // The colour traps and colour wraps of one digit, found in one pass over the pairs of its
 // linked cells: the ladder asks for the wraps right after the traps, on the same grid.
 struct Colourings {
