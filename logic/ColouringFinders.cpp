@@ -63,14 +63,10 @@ Colourings ColouringsOfDigit(const CandidateGrid& grid, const CandidateGrid::Uni
 std::vector<Step> ColourSteps(const CandidateGrid& grid, std::vector<Step> Colourings::*kind)
 {
     thread_local DigitCache<Colourings> kept;
-    const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Step> steps;
-    for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<Step>& found = kept.Of(size_t(digit - 1), DigitKey(places, digit),
-            [&] { return ColouringsOfDigit(grid, places, digit); }).*kind;
-        steps.insert(steps.end(), found.begin(), found.end());
-    }
-    return steps;
+    const auto ofDigit = [&](const CandidateGrid::UnitDigitPlaces& places, int digit) {
+        return ColouringsOfDigit(grid, places, digit);
+    };
+    return StepsOfEveryDigit(grid, kept, ofDigit, kind);
 }
 }
 

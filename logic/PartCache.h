@@ -9,7 +9,9 @@
 #include "Step.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 using PartKey = std::array<uint16_t, 9>;
@@ -58,17 +60,18 @@ inline PartKey UnitKey(const CandidateGrid& grid, int unit)
 }
 
 // What a technique that looks at one digit at a time finds (its steps, or what they are made
-// from), over every digit in the order of the digits: ofDigit(places, digit) gives what it
-// finds for one digit, kept in `kept`.
-template <class Found, class FoundOfDigit>
-std::vector<Found> StepsOfEveryDigit(
-    const CandidateGrid& grid, DigitCache<std::vector<Found>>& kept, const FoundOfDigit& ofDigit)
+// from), over every digit in the order of the digits: ofDigit(places, digit) gives what is
+// kept of one digit in `kept`, and pick(what is kept) the list of what it finds there. When
+// two finders keep what they find together, each picks its own list.
+template <class Kept, class KeptOfDigit, class Pick = std::identity>
+auto StepsOfEveryDigit(
+    const CandidateGrid& grid, DigitCache<Kept>& kept, const KeptOfDigit& ofDigit, const Pick& pick = {})
 {
     const CandidateGrid::UnitDigitPlaces places = grid.DigitPlacesOfUnits();
-    std::vector<Found> steps;
+    std::remove_cvref_t<std::invoke_result_t<const Pick&, const Kept&>> steps;
     for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<Found>& found
-            = kept.Of(size_t(digit - 1), DigitKey(places, digit), [&] { return ofDigit(places, digit); });
+        const auto& found = std::invoke(
+            pick, kept.Of(size_t(digit - 1), DigitKey(places, digit), [&] { return ofDigit(places, digit); }));
         steps.insert(steps.end(), found.begin(), found.end());
     }
     return steps;
