@@ -142,7 +142,8 @@ LinkGraph::LinkGraph(const CandidateGrid& grid)
     std::vector<int> numberedStart;
     Group(strongKeys, count, numberedStrong, numberedStart);
 
-    // The nodes, numbered anew in the same order: renumber(number) is false for no node.
+    // The nodes, numbered anew in the same order: renumber(number) turns a candidate's or a
+    // group's first number into its node's, or into -1 and false when it has no strong link.
     std::vector<int> kept(size_t(count), -1), numberOf; // the new number of each, the old of each node
     const auto renumber = [&](int& number) {
         if (numberedStart[size_t(number) + 1] == numberedStart[size_t(number)]) {
